@@ -1,0 +1,54 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace Platform {
+
+/// Texts by key that outlast the run. A change can be read back at once and is on disk after the next flush.
+class Preferences {
+public:
+    using Values = std::map<std::string, std::string, std::less<>>;
+    /// New values by key; a key without a value is deleted.
+    using Changes = std::map<std::string, std::optional<std::string>, std::less<>>;
+
+    /// Where the preferences are kept between runs.
+    class Storage {
+    public:
+        virtual ~Storage() = default;
+        virtual Values load() = 0;
+        /// Stores all of the changes, or reports why not, stores none and returns false.
+        virtual bool store(const Changes& changes) = 0;
+    };
+
+    /// Preferences that are forgotten when the run ends.
+    Preferences() = default;
+    explicit Preferences(std::unique_ptr<Storage> storage);
+    /// Flushes.
+    ~Preferences();
+
+    bool hasKey(std::string_view key) const;
+    std::string getString(std::string_view key, std::string_view fallback = {}) const;
+    /// The fallback also stands in for a value that is not a number.
+    int getInt(std::string_view key, int fallback = 0) const;
+
+    void setString(std::string_view key, std::string value);
+    void setInt(std::string_view key, int value);
+    void deleteKey(std::string_view key);
+    void deleteAll();
+
+    /// Stores every change since the last flush that succeeded, as one transaction. After a failure the earlier data
+    /// is intact and the next flush tries again.
+    bool flush();
+
+private:
+    std::unique_ptr<Storage> m_storage;
+    Values m_values;
+    Changes m_unflushed;
+};
+
+} // namespace Platform

@@ -1,0 +1,83 @@
+#include "platform/desktop/Desktop.h"
+
+#include "platform/Files.h"
+#include "platform/StartupError.h"
+#include "platform/desktop/CurlHttp.h"
+#include "platform/desktop/DesktopDevice.h"
+#include "platform/desktop/SqliteStorage.h"
+
+#include <fmt/format.h>
+#include <unistd.h>
+
+#include <cstdlib>
+
+namespace Platform {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path defaultDataFolder() {
+    return fs::read_symlink("/proc/self/exe").parent_path() / "data";
+}
+
+/// The folder that an environment variable names; a relative one counts as unset.
+std::optional<fs::path> folderFromEnvironment(const char* variable) {
+    const char* value = std::getenv(variable);
+    if (!value || !fs::path(value).is_absolute())
+        return std::nullopt;
+    return value;
+}
+
+fs::path defaultPersistentFolder() {
+    if (const auto dataHome = folderFromEnvironment("XDG_DATA_HOME"))
+        return *dataHome / "glimmerstep";
+    if (const auto home = folderFromEnvironment("HOME"))
+        return *home / ".local/share/glimmerstep";
+    throw StartupError("There is no folder to save the game in: neither XDG_DATA_HOME nor HOME is set.");
+}
+
+void requireWritable(const fs::path& folder) {
+    std::error_code error;
+    fs::create_directories(folder, error);
+    if (!error && ::access(folder.c_str(), W_OK | X_OK) != 0)
+        error.assign(errno, std::generic_category());
+    if (error)
+        throw StartupError(fmt::format("The game cannot save in {}: {}.", folder.string(), error.message()));
+}
+
+std::unique_ptr<Folders> prepareFolders(const DesktopOptions& options) {
+    auto folders = std::make_unique<Folders>();
+    folders->data = options.dataFolder.empty() ? defaultDataFolder() : options.dataFolder;
+    folders->persistent = options.persistentFolder.empty() ? defaultPersistentFolder() : options.persistentFolder;
+    requireWritable(folders->persistent);
+    return folders;
+}
+
+void printProblem(const std::string& problem) {
+    fmt::print(stderr, "{}\n", problem);
+}
+
+std::unique_ptr<Preferences> openPreferences(const DesktopOptions& options, const fs::path& folder) {
+    if (options.throwAwayPreferences)
+        return std::make_unique<Preferences>();
+    return std::make_unique<Preferences>(
+        openSqliteStorage(folder / "preferences.db", options.reportProblem ? options.reportProblem : printProblem));
+}
+
+} // namespace
+
+Services::Parts makeDesktopParts(const DesktopOptions& options) {
+    Services::Parts parts;
+    parts.folders = prepareFolders(options);
+    parts.preferences = openPreferences(options, parts.folders->persistent);
+    parts.device = std::make_unique<DesktopDevice>(options.locale);
+    parts.http = makeCurlHttp();
+    return parts;
+}
+
+std::unique_ptr<Services> makeDesktop(const DesktopOptions& options) {
+    return std::make_unique<Services>(makeDesktopParts(options));
+}
+
+} // namespace Platform

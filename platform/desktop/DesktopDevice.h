@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/Device.h"
+
+#include <sys/types.h>
+
+#include <string>
+#include <vector>
+
+namespace Platform {
+
+/// A Linux desktop: the locale comes from the environment, and addresses go to xdg-open.
+class DesktopDevice final : public Device {
+public:
+    /// An empty locale means the user's own.
+    explicit DesktopDevice(const std::string& locale);
+
+    std::string locale() const override { return m_locale; }
+    bool isInternetReachable() const override;
+    bool openUrl(const std::string& url) override;
+    void setKeepAwake(bool keepAwake) override;
+
+private:
+    std::string m_locale;
+    std::vector<pid_t> m_openers; ///< Started programs that have not been waited for yet.
+};
+
+} // namespace Platform
