@@ -15,6 +15,7 @@ pkg_check_modules(gmp REQUIRED IMPORTED_TARGET gmpxx)
 pkg_check_modules(sigc REQUIRED IMPORTED_TARGET sigc++-3.0)
 pkg_check_modules(curl REQUIRED IMPORTED_TARGET libcurl)
 pkg_check_modules(httplib REQUIRED IMPORTED_TARGET cpp-httplib openssl)
+pkg_check_modules(stb REQUIRED IMPORTED_TARGET stb)
 
 # SDL asks for feature macros that C++ has on anyway; naming them would void the precompiled header.
 set_target_properties(PkgConfig::sdl PROPERTIES INTERFACE_COMPILE_OPTIONS "")
