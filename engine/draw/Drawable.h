@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/core/Math.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/SceneView.h"
+
+namespace Engine {
+
+enum class Blend { Normal, Additive };
+
+/// A component that draws, in the order of its object's sorting. Any of them works in the world and below a canvas.
+class Drawable : public Component {
+public:
+    Color color() const { return m_color; }
+    void setColor(Color color) { m_color = color; }
+    Blend blend() const { return m_blend; }
+    void setBlend(Blend blend) { m_blend = blend; }
+
+    /// Must change nothing that the game can notice: frames may go undrawn.
+    virtual void draw(DrawList& list, const ObjectView& view) const = 0;
+
+private:
+    Color m_color;
+    Blend m_blend = Blend::Normal;
+};
+
+} // namespace Engine

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "engine/draw/Drawable.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace Engine {
+
+/// Lengths are in points, in the world too.
+struct TextStyle {
+    float size = 32;
+    /// The fill's first colour; `Drawable::setColor` replaces it.
+    Color color;
+    /// When set, the fill runs from `color` at the top of a line to this at the bottom.
+    std::optional<Color> bottomColor;
+    /// How far the round outline reaches beyond the letters, as a fraction of the size. 0 for none.
+    float outline = 0;
+    Color outlineColor = Color::black();
+    /// How far a copy of the outline is dropped beneath, as a fraction of the size. 0 for none.
+    float drop = 0;
+    /// Where the text sits in its box: (0, 1) is the top left.
+    Vec2 alignment{0.5f};
+    /// Whether long lines break at the box's width. "\n" always breaks.
+    bool wraps = false;
+    /// A text too large for its box shrinks, down to this fraction of its size.
+    float minScale = 0.5f;
+};
+
+/// UTF-8 text in its object's rectangle. An object of no size sets no limit, and the text is aligned on its position.
+class Text : public Drawable {
+public:
+    explicit Text(std::string text = "", const TextStyle& style = {});
+
+    const std::string& text() const { return m_text; }
+    void setText(std::string text);
+    const TextStyle& style() const { return m_style; }
+    void setStyle(const TextStyle& style);
+
+    /// The size in points of the unshrunk text, wrapped to the box if the style says so.
+    Vec2 preferredSize() const;
+    /// True when even the smallest size does not fit the box.
+    bool overflows() const;
+
+    void draw(DrawList& list, const ObjectView& view) const override;
+
+private:
+    std::string m_text;
+    TextStyle m_style;
+};
+
+/// The language tag ("ja", "zh_TW") that picks the shapes of shared characters and the rules for line breaks.
+void setTextLanguage(std::string_view language);
+/// Whether the fonts can draw every character of `text`.
+bool hasGlyphsFor(std::string_view text);
+/// For `Component::onDrawOverlay`: draws `text` in a box given in screen points.
+void drawLabel(DrawList& list, const Rect& box, std::string_view text, const TextStyle& style);
+
+} // namespace Engine
