@@ -4,6 +4,15 @@
 #include "platform/Files.h"
 #include "platform/Http.h"
 #include "platform/Preferences.h"
+#include "platform/services/Adverts.h"
+#include "platform/services/Analytics.h"
+#include "platform/services/Billing.h"
+#include "platform/services/Gallery.h"
+#include "platform/services/GameServices.h"
+#include "platform/services/Notifications.h"
+#include "platform/services/Permission.h"
+#include "platform/services/ServiceScreens.h"
+#include "platform/services/Share.h"
 
 namespace Platform {
 

@@ -5,6 +5,14 @@
 #include "platform/desktop/CurlHttp.h"
 #include "platform/desktop/DesktopDevice.h"
 #include "platform/desktop/SqliteStorage.h"
+#include "platform/desktop/services/AnalyticsLog.h"
+#include "platform/desktop/services/GrantedPermission.h"
+#include "platform/desktop/services/HouseAdverts.h"
+#include "platform/desktop/services/LocalGameServices.h"
+#include "platform/desktop/services/Pictures.h"
+#include "platform/desktop/services/RecordedNotifications.h"
+#include "platform/desktop/services/TestStore.h"
+#include "platform/services/ServiceScreens.h"
 
 #include <fmt/format.h>
 #include <unistd.h>
@@ -65,6 +73,19 @@ std::unique_ptr<Preferences> openPreferences(const DesktopOptions& options, cons
         openSqliteStorage(folder / "preferences.db", options.reportProblem ? options.reportProblem : printProblem));
 }
 
+/// Stand-ins for a phone's outside services. They keep their files in `folder` and send nothing anywhere.
+void addLocalServices(Services::Parts& parts, const fs::path& folder) {
+    parts.screenSlot = std::make_unique<ServiceScreenSlot>();
+    parts.adverts = std::make_unique<HouseAdverts>(*parts.screenSlot);
+    parts.billing = std::make_unique<TestStore>(*parts.screenSlot, folder / "store.json");
+    parts.gameServices = std::make_unique<LocalGameServices>(*parts.screenSlot, folder);
+    parts.analytics = std::make_unique<AnalyticsLog>(folder / "analytics.log");
+    parts.notifications = std::make_unique<RecordedNotifications>(folder / "notifications.json");
+    parts.permission = std::make_unique<GrantedPermission>();
+    parts.share = std::make_unique<ViewerShare>(*parts.device);
+    parts.gallery = std::make_unique<FolderGallery>(userPicturesFolder());
+}
+
 } // namespace
 
 Services::Parts makeDesktopParts(const DesktopOptions& options) {
@@ -73,6 +94,7 @@ Services::Parts makeDesktopParts(const DesktopOptions& options) {
     parts.preferences = openPreferences(options, parts.folders->persistent);
     parts.device = std::make_unique<DesktopDevice>(options.locale);
     parts.http = makeCurlHttp();
+    addLocalServices(parts, parts.folders->persistent / (options.throwAwayPreferences ? "scratch" : "services"));
     return parts;
 }
 

@@ -1,8 +1,6 @@
 #include "platform/desktop/DesktopDevice.h"
 
 #include <SDL.h>
-#include <ifaddrs.h>
-#include <net/if.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -10,7 +8,6 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
-#include <memory>
 
 namespace Platform {
 
@@ -33,28 +30,10 @@ std::string toIcuLocale(const std::string& posixName) {
     return name.empty() || name == "C" || name == "POSIX" ? kFallbackLocale : name;
 }
 
-bool leadsToANetwork(const ifaddrs& interface) {
-    const bool hasAddress =
-        interface.ifa_addr && (interface.ifa_addr->sa_family == AF_INET || interface.ifa_addr->sa_family == AF_INET6);
-    return hasAddress && (interface.ifa_flags & IFF_RUNNING) && !(interface.ifa_flags & IFF_LOOPBACK);
-}
-
 } // namespace
 
 DesktopDevice::DesktopDevice(const std::string& locale)
     : m_locale(toIcuLocale(locale.empty() ? environmentLocale() : locale)) {}
-
-bool DesktopDevice::isInternetReachable() const {
-    ifaddrs* first = nullptr;
-    if (::getifaddrs(&first) != 0)
-        return false;
-    const std::unique_ptr<ifaddrs, decltype(&freeifaddrs)> interfaces(first, freeifaddrs);
-    for (const ifaddrs* interface = first; interface; interface = interface->ifa_next) {
-        if (leadsToANetwork(*interface))
-            return true;
-    }
-    return false;
-}
 
 bool DesktopDevice::openUrl(const std::string& url) {
     // Requiring a scheme also keeps the address from being read as an option.

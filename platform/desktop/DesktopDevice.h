@@ -16,7 +16,8 @@ public:
     explicit DesktopDevice(const std::string& locale);
 
     std::string locale() const override { return m_locale; }
-    bool isInternetReachable() const override;
+    /// Always: the desktop's adverts, store and game services are local and need no network.
+    bool isInternetReachable() const override { return true; }
     bool openUrl(const std::string& url) override;
     void setKeepAwake(bool keepAwake) override;
 

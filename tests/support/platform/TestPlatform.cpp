@@ -39,6 +39,8 @@ void TestPlatform::restart() {
         .persistentFolder = m_folder.path(),
         .reportProblem = [](const std::string& problem) { ADD_FAILURE() << problem; },
     });
+    m_outside = {};
+    m_outside.intercept(parts);
     parts.device = std::make_unique<TestDevice>(m_device);
     m_services = std::make_unique<Platform::Services>(std::move(parts));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Services.h"
+#include "tests/support/platform/OutsideServices.h"
 #include "tests/support/platform/TempFolder.h"
 
 #include <filesystem>
@@ -27,17 +28,19 @@ public:
 
     Platform::Services& services() { return *m_services; }
     DeviceState& device() { return m_device; }
+    OutsideServices& outside() { return m_outside; }
     /// The player's folder.
     const std::filesystem::path& folder() const { return m_folder.path(); }
 
     /// Ends the services and starts new ones on the same folder, as a second run would. Whatever uses the old ones
-    /// must be gone by then.
+    /// must be gone by then. The controls of `outside()` start afresh.
     void restart();
 
 private:
     std::filesystem::path m_dataFolder;
     TempFolder m_folder;
     DeviceState m_device;
+    OutsideServices m_outside;
     std::unique_ptr<Platform::Services> m_services;
 };
 

@@ -1,0 +1,115 @@
+#pragma once
+
+#include "platform/Services.h"
+#include "platform/services/Adverts.h"
+#include "platform/services/Analytics.h"
+#include "platform/services/GameServices.h"
+#include "platform/services/Notifications.h"
+#include "platform/services/Permission.h"
+#include "platform/services/ServiceScreens.h"
+#include "platform/services/Share.h"
+
+#include <optional>
+
+namespace Testing {
+
+/// One operation of a service, which a test can make fail or stall.
+class Gate {
+public:
+    void fail() { m_mode = Mode::Fail; }
+    void stall() { m_mode = Mode::Stall; }
+    /// Works again, and carries out the calls that have stalled.
+    void resume();
+    /// How often the operation was asked for.
+    int callCount() const { return m_callCount; }
+
+    void pass(std::function<void()> work, const std::function<void()>& failure);
+
+private:
+    enum class Mode { Work, Fail, Stall };
+
+    Mode m_mode = Mode::Work;
+    int m_callCount = 0;
+    std::vector<std::function<void()>> m_stalled;
+};
+
+/// Service screens that draw nothing and are answered by the test. The game's own screens replace them.
+class ScriptedScreens final : public Platform::ServiceScreens {
+public:
+    enum class Screen { None, Interstitial, Rewarded, Purchase, Leaderboard, Achievements };
+
+    Screen open = Screen::None;
+    bool isBannerVisible = false;
+    Platform::Product product;
+    Leaderboard leaderboard;
+    Achievements achievements;
+
+    /// Watches the advert to its end or confirms the purchase, and so closes the screen.
+    void accept() { end(true); }
+    /// Closes the screen at once.
+    void dismiss() { end(false); }
+
+    void setBannerVisible(bool isVisible) override { isBannerVisible = isVisible; }
+    void showInterstitial(Callback closed) override;
+    void showRewarded(float seconds, Callback watched, Callback closed) override;
+    void showPurchase(const Platform::Product& offered, std::function<void(bool)> answered) override;
+    void showLeaderboard(const Leaderboard& shown, Callback closed) override;
+    void showAchievements(const Achievements& shown, Callback closed) override;
+
+private:
+    void begin(Screen screen, std::function<void(bool isAccepted)> ended);
+    void end(bool isAccepted);
+
+    std::function<void(bool)> m_ended;
+};
+
+/// Stands between the game and the desktop's outside services: what a test can change of their answers, and what they
+/// have been asked to do.
+struct OutsideServices {
+    struct Event {
+        std::string name;
+        std::vector<Platform::AnalyticsParameter> parameters;
+
+        bool operator==(const Event&) const = default;
+    };
+
+    ScriptedScreens screens;
+
+    Gate advertLoad, advertShow;
+    std::string advertAppId;
+    /// The unit id of every advert that was asked to load.
+    std::vector<std::string> advertRequests;
+
+    /// A purchase that stalls in `delivery` is paid for but has not reached the game.
+    Gate storeStart, purchase, delivery;
+
+    Gate signIn, friendList, slotOpen, slotRead, slotCommit;
+    std::string playerImageUrl;
+    std::vector<Platform::Player> friends;
+
+    /// A repair that works makes the dependencies available.
+    Gate analyticsRepair;
+    Platform::DependencyStatus analyticsDependencies = Platform::DependencyStatus::Available;
+    std::vector<Event> events;
+    std::map<std::string, std::string> userProperties;
+    std::optional<std::string> analyticsUserId;
+
+    std::vector<Platform::Notification> notifications;
+
+    /// Failing denies the permission.
+    Gate permission;
+    std::string permissionReply = Platform::Permission::kGranted;
+    Platform::PermissionRequest permissionRequest;
+
+    Gate share;
+    std::vector<Platform::SharedImage> sharedImages;
+
+    /// Failing ends each collection's listing with an exception.
+    Gate gallery;
+    std::vector<std::filesystem::path> externalPictures, internalPictures;
+
+    /// Puts itself in front of the services among `parts`.
+    void intercept(Platform::Services::Parts& parts);
+};
+
+} // namespace Testing
