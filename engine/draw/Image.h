@@ -22,6 +22,8 @@ public:
     void setNativeSize();
     /// Fits the sprite into the rectangle without stretching it.
     void setPreserveAspect(bool preserve) { m_preservesAspect = preserve; }
+    /// Draws the sprite's border this many times its own size.
+    void setBorderScale(float scale) { m_borderScale = scale; }
 
     void setFill(Fill fill) { m_fill = fill; }
     float fillAmount() const { return m_fillAmount; }
@@ -33,6 +35,7 @@ private:
     SpritePtr m_sprite;
     Fill m_fill = Fill::Horizontal;
     float m_fillAmount = 1;
+    float m_borderScale = 1;
     bool m_preservesAspect = false;
 };
 

@@ -1,0 +1,115 @@
+#include "game/ui/kit/Buttons.h"
+
+namespace Glimmerstep::Kit {
+
+namespace {
+
+// Fractions of a button's height.
+/// The lip takes up the bottom of the plate, so the middle of the face is above the middle of the box.
+constexpr float kLift = 0.045f;
+constexpr float kMargin = 0.2f;
+constexpr float kLetterSize = 0.4f;
+constexpr float kIconSize = 0.6f;
+
+/// Shows the plate and the lettering in grey while the button is not interactable.
+void greyOutWhenDisabled(const ButtonParts& parts, std::string greySprite) {
+    constexpr float kGreyOpacity = 0.8f;
+    parts.button.setLook({.face = parts.face, .disabledOpacity = kGreyOpacity});
+    parts.button.interactableChanged.connect(
+        *parts.plate, [plate = parts.plate, own = parts.plate->sprite(), grey = std::move(greySprite)](bool isOn) {
+            plate->setSprite(isOn ? own : requireSprite(grey));
+        });
+    if (Text* label = parts.label) {
+        parts.button.interactableChanged.connect(*label, [label, own = label->style().outlineColor](bool isOn) {
+            TextStyle style = label->style();
+            style.color = label->color();
+            style.outlineColor = isOn ? own : swatch(Hue::Grey).outline;
+            label->setStyle(style);
+        });
+    }
+}
+
+/// `outline` is the hue of the lettering's outline.
+ButtonParts makePlateButton(Object& target, std::string_view plate, Hue outline, std::string_view icon, Words words,
+                            Handler onClick) {
+    ButtonParts parts = makeBareButton(target, std::move(onClick));
+    parts.plate = &addPlate(parts.face, plate);
+
+    const float height = target.size().y;
+    const float lift = height * kLift;
+    const float margin = height * kMargin;
+    const float iconSize = icon.empty() ? 0 : height * kIconSize;
+    if (!icon.empty())
+        parts.icon = &addIcon(parts.face, "Icon", fromLeft(margin + iconSize / 2, lift, iconSize), icon);
+    const Box labelBox = at(iconSize / 2, lift, target.size().x - 2 * margin - iconSize, height * 0.8f);
+    parts.label = &addLabel(parts.face, "Label", labelBox, Lettering(height * kLetterSize).on(outline).wrapped(),
+                            std::move(words));
+    greyOutWhenDisabled(parts, spriteIn("btn_", Hue::Grey));
+    return parts;
+}
+
+} // namespace
+
+ButtonParts makeBareButton(Object& target, Handler onClick) {
+    Object& face = addGroup(target, "Face");
+    Button& button = target.add<Button>();
+    button.setLook({.face = face});
+    if (onClick.owner)
+        button.clicked.connect(*onClick.owner, std::move(onClick.action));
+    return {target, button, face};
+}
+
+ButtonParts makePriceButton(Object& target, std::string_view currencyIcon, Handler onClick) {
+    // The grey outline suits both of the plates that a price can have.
+    return makePlateButton(target, spriteIn("btn_", Hue::Green), Hue::Grey, currencyIcon, {}, std::move(onClick));
+}
+
+ButtonParts makeRoundButton(Object& target, Hue hue, std::string_view icon, Handler onClick) {
+    ButtonParts parts = makeBareButton(target, std::move(onClick));
+    parts.plate = &parts.face.add<Image>(spriteIn("btn_round_", hue));
+    const float height = target.size().y;
+    parts.icon = &addIcon(parts.face, "Icon", at(0, height * kLift / 2, height * kIconSize), icon);
+    greyOutWhenDisabled(parts, spriteIn("btn_round_", Hue::Grey));
+    return parts;
+}
+
+ButtonParts addButton(Object& parent, std::string name, const Box& box, Hue hue, Words words, Handler onClick) {
+    return addIconButton(parent, std::move(name), box, hue, {}, std::move(words), std::move(onClick));
+}
+
+ButtonParts addIconButton(Object& parent, std::string name, const Box& box, Hue hue, std::string_view icon, Words words,
+                          Handler onClick) {
+    return makePlateButton(addGroup(parent, std::move(name), box), spriteIn("btn_", hue), hue, icon, std::move(words),
+                           std::move(onClick));
+}
+
+ButtonParts addPriceButton(Object& parent, std::string name, const Box& box, std::string_view currencyIcon,
+                           Handler onClick) {
+    return makePriceButton(addGroup(parent, std::move(name), box), currencyIcon, std::move(onClick));
+}
+
+ButtonParts addRoundButton(Object& parent, std::string name, const Box& box, Hue hue, std::string_view icon,
+                           Handler onClick) {
+    return makeRoundButton(addGroup(parent, std::move(name), box), hue, icon, std::move(onClick));
+}
+
+ButtonParts addMenuButton(Object& parent, std::string name, const Box& box, Hue hue, std::string_view icon,
+                          Words caption, Handler onClick) {
+    ButtonParts parts = addRoundButton(parent, std::move(name), box, hue, icon, std::move(onClick));
+    parts.label = &addLabel(parts.face, "Label", fromBottom(0, 0, box.size.x * 1.3f, 32), Style::Label.sized(21),
+                            std::move(caption));
+    return parts;
+}
+
+ButtonParts addPictureButton(Object& parent, std::string name, const Box& box, std::string_view sprite,
+                             Handler onClick) {
+    ButtonParts parts = addBareButton(parent, std::move(name), box, std::move(onClick));
+    parts.icon = &addIcon(parts.face, "Icon", {.size = box.size}, sprite);
+    return parts;
+}
+
+ButtonParts addBareButton(Object& parent, std::string name, const Box& box, Handler onClick) {
+    return makeBareButton(addGroup(parent, std::move(name), box), std::move(onClick));
+}
+
+} // namespace Glimmerstep::Kit
