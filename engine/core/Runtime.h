@@ -38,8 +38,9 @@ public:
     static Runtime& current();
     static bool exists();
 
-    /// Runs one frame that took `realSeconds`, and draws it when the screen has a display.
-    void step(float realSeconds);
+    enum class Drawing { On, Off };
+    /// Runs one frame that took `realSeconds`. Leaving the drawing out changes nothing else.
+    void step(float realSeconds, Drawing drawing = Drawing::On);
 
     /// Tells the components that the app went to the background or came back. Repeats are ignored.
     void setPaused(bool isPaused);

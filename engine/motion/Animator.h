@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Math.h"
 #include "engine/motion/Curve.h"
 #include "engine/scene/Component.h"
 
@@ -35,8 +36,7 @@ private:
         Ref<Object> target;
         Channel channel;
         Curve curve;
-        float restX;
-        float restY;
+        Vec2 atRest;
 
         void set(float value) const;
         void rest() const;
@@ -68,7 +68,7 @@ public:
     void play(std::string_view state);
     /// Goes to the trigger's state unless it is playing.
     void setTrigger(std::string_view trigger);
-    /// Empty before any state has played.
+    /// Empty while the object is inactive.
     std::string_view currentState() const;
 
     void setSpeed(float speed) { m_speed = speed; }
@@ -76,8 +76,10 @@ public:
 
     void onActivate() override;
     void onAnimate() override;
+    void onDeactivate() override;
 
 private:
+    void leave();
     void enter(const AnimationState& state);
     bool fireEventsUpTo(float time);
 

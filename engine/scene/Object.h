@@ -30,7 +30,13 @@ enum class Include { ActiveOnly, Inactive };
 /// is anchored to its parent's. Lengths are world units, and points below a `Canvas`. Sorting, opacity, clipping
 /// and interactivity pass down to the descendants.
 class Object final : public Tracked {
+    struct Passkey {
+        explicit Passkey() = default;
+    };
+
 public:
+    /// Objects are made by `addChild` and by the `World`.
+    Object(Passkey, std::string name, Object* parent);
     ~Object() override;
 
     const std::string& name() const { return m_name; }
@@ -162,25 +168,29 @@ public:
     /// Where false, controls still stop presses from reaching what lies behind them, but do not react.
     bool isInteractive() const { return m_isInteractive; }
     Object& setInteractive(bool isInteractive);
+    bool isCanvas() const { return m_isCanvas; }
 
     std::span<Drawable* const> drawables() const { return m_drawables; }
     std::span<PointerTarget* const> pointerTargets() const { return m_pointerTargets; }
 
 private:
+    friend class Canvas;
     friend class Component;
     friend class World;
 
-    Object(std::string name, Object* parent);
-
+    bool isAmong(Include include) const { return !m_isDoomed && (m_isActive || include == Include::Inactive); }
     void attach(std::unique_ptr<Component> component, unsigned phases);
     std::unique_ptr<Object> detach();
     void finishBuilding();
+    void markBuilt(std::vector<Component*>& built);
     void updateActivity();
     void markActivity(std::vector<Component*>& affected);
     Rect rectOfSize(Vec2 size) const { return {-size * m_pivot, size * (1.0f - m_pivot)}; }
     Rect parentRect() const { return m_parent ? m_parent->rect() : Rect{}; }
     Vec2 anchorPointIn(const Rect& parentRect) const;
+    Vec2 sizeBetweenAnchors() const;
     Placement worldPlacement() const;
+    void restoreWorldPlacement(const Placement& placement);
 
     std::string m_name;
     std::string m_tag;
@@ -202,6 +212,7 @@ private:
     float m_opacity = 1;
     bool m_clipsChildren = false;
     bool m_isInteractive = true;
+    bool m_isCanvas = false;
 
     bool m_isActive = true;
     bool m_isActiveInHierarchy = true;

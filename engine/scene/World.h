@@ -38,7 +38,7 @@ public:
 
     // The steps of a frame, for `Runtime`
 
-    void loadPendingScene();
+    bool loadPendingScene();
     void startComponents();
     void runFrame();
     void runAnimation();
@@ -57,7 +57,8 @@ private:
     void delist(Component& component);
     template <class Event>
     void runPhase(Component::Phase phase, Event event);
-    std::vector<Ref<Component>> componentsBelow(Object& top);
+    static void collectComponents(Object& top, std::vector<Component*>& components);
+    std::vector<Component*> createdComponents(Object& top);
     void destroyNow(Object& object);
 
     std::unique_ptr<Object> m_root;

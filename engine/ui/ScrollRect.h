@@ -12,6 +12,7 @@ public:
     enum class Axis { Horizontal, Vertical };
 
     /// `content` is a child of this component's object. Content smaller than the view rests at the top or the left.
+    /// Give content that grows its pivot at the end that should stay in place.
     ScrollRect(Object& content, Axis axis);
 
     Signal<int> pageChanged;
@@ -31,6 +32,7 @@ public:
 
     void onCreate() override;
     void onLateFrame() override;
+    void onLayout() override;
     void onDeactivate() override;
     bool wantsDrag(Vec2 direction) const override;
     void onDragBegin(const PointerEvent& event) override;
@@ -51,6 +53,7 @@ private:
     void arrangeContent() const;
     void jumpTo(float offset);
     void glideTo(float offset);
+    void measureVelocity(float seconds);
     void coast(float seconds);
     void glide(float seconds);
 

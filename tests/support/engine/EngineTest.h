@@ -28,7 +28,7 @@ public:
     /// Saves `<name>.png` in the folder that GLIMMERSTEP_SCREENSHOTS names. Without it, nothing is drawn.
     void screenshot(std::string_view name);
 
-    Platform::TestPlatform testPlatform;
+    Testing::TestPlatform testPlatform;
 
 private:
     std::vector<std::string> m_lines;

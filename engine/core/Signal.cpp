@@ -1,0 +1,7 @@
+#include "engine/core/Signal.h"
+
+namespace Engine {
+
+template class Signal<>;
+
+} // namespace Engine

@@ -1,0 +1,34 @@
+#include "engine/input/Input.h"
+
+namespace Engine {
+
+void Input::beginFrame() {
+    m_changedButton.reset();
+    m_changedKey.reset();
+    m_typedText.clear();
+    m_wheel = 0;
+    m_hasMoved = false;
+    for (; !m_queue.empty() && !m_changedButton && !m_changedKey; m_queue.pop_front())
+        std::visit([this](const auto& event) { take(event); }, m_queue.front());
+}
+
+void Input::take(const InputEvents::PointerMoved& event) {
+    m_hasMoved |= event.position != m_position;
+    m_position = event.position;
+}
+
+void Input::take(const InputEvents::ButtonChanged& event) {
+    if (std::exchange(m_isDown[std::size_t(event.button)], event.isDown) != event.isDown)
+        m_changedButton = event.button;
+}
+
+std::optional<Touch> Input::firstTouch() const {
+    using enum Touch::Phase;
+    if (wentUp())
+        return Touch{Ended, m_position};
+    if (!isDown())
+        return std::nullopt;
+    return Touch{wentDown() ? Began : m_hasMoved ? Moved : Stationary, m_position};
+}
+
+} // namespace Engine

@@ -1,0 +1,18 @@
+#include "engine/scene/Screen.h"
+
+#include "engine/draw/Display.h"
+
+namespace Engine {
+
+void Screen::draw() {
+    if (m_display)
+        m_display->drawScene();
+}
+
+std::optional<Pixels> Screen::capture() {
+    if (!m_display)
+        return std::nullopt;
+    return m_display->captureScene();
+}
+
+} // namespace Engine
