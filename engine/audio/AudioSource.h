@@ -1,9 +1,11 @@
 #pragma once
 
+#include "engine/audio/AudioDevice.h"
 #include "engine/scene/Component.h"
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
 
 namespace Engine {
@@ -14,6 +16,7 @@ public:
     virtual ~AudioClip() = default;
 
     virtual std::int64_t lengthInSamples() const = 0;
+    virtual std::string file() const = 0;
 };
 
 using AudioClipPtr = std::shared_ptr<AudioClip>;
@@ -43,8 +46,11 @@ public:
     /// The clip's length once it has played to its end.
     std::int64_t positionInSamples() const;
 
+    void onDeactivate() override { stop(); }
+
 private:
     AudioClipPtr m_clip;
+    std::unique_ptr<Voice> m_voice;
     float m_volume = 1;
     bool m_loops = false;
 };

@@ -19,6 +19,10 @@ public:
     /// Must change nothing that the game can notice: frames may go undrawn.
     virtual void draw(DrawList& list, const ObjectView& view) const = 0;
 
+protected:
+    /// Its colour, faded as its object is.
+    Color tint(const ObjectView& view) const { return m_color.withAlpha(m_color.a * view.opacity); }
+
 private:
     Color m_color;
     Blend m_blend = Blend::Normal;

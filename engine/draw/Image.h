@@ -32,6 +32,10 @@ public:
     void draw(DrawList& list, const ObjectView& view) const override;
 
 private:
+    /// `area` is in the object's own space.
+    void drawSliced(DrawList& list, const ObjectView& view, const Rect& area) const;
+    void drawRadial(DrawList& list, const ObjectView& view, const Rect& area) const;
+
     SpritePtr m_sprite;
     Fill m_fill = Fill::Horizontal;
     float m_fillAmount = 1;

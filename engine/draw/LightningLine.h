@@ -19,6 +19,7 @@ private:
     float m_width;
     Vec2 m_start{0};
     Ref<Object> m_end;
+    std::uint64_t m_seed = 0;
 };
 
 } // namespace Engine

@@ -56,7 +56,21 @@ public:
     void draw(DrawList& list, const ObjectView& view) const override;
 
 private:
+    struct Particle;
+
+    /// Particles are numbered in the order they are thrown. Each is worked out from its number and its age alone,
+    /// so that frames which are not drawn cost nothing.
+    Particle particle(std::int64_t number) const;
+    double birthOf(std::int64_t number) const;
+    std::int64_t thrownBy(double time) const;
+    std::int64_t oldestThatMayLive() const;
+
     Settings m_settings;
+    SpritePtr m_sprite;
+    std::uint64_t m_seed = 0;
+    double m_time = 0;
+    /// Nothing until it first plays.
+    std::optional<double> m_throwsUntil;
 };
 
 } // namespace Engine

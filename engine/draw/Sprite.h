@@ -17,6 +17,12 @@ struct Pixels {
     int width = 0;
     int height = 0;
     std::vector<std::uint8_t> rgba;
+
+    static Pixels blank(int width, int height) {
+        return {width, height, std::vector<std::uint8_t>(std::size_t(width) * height * 4)};
+    }
+    int pitch() const { return width * 4; }
+    std::size_t offsetOf(int x, int y) const { return (std::size_t(y) * width + x) * 4; }
 };
 
 std::vector<std::uint8_t> encodePng(const Pixels& pixels);
@@ -33,6 +39,7 @@ struct Sprite {
     /// The edges that keep their size when an `Image` stretches it.
     Insets border;
     std::shared_ptr<Texture> texture;
+    /// Where its bottom left (`min`) and top right (`max`) corners lie on the texture.
     Rect uv;
 };
 

@@ -1,5 +1,7 @@
 #include "engine/text/Fonts.h"
 
+#include "engine/draw/Sdl.h"
+
 #include <SDL_ttf.h>
 #include <fontconfig/fontconfig.h>
 #include <unicode/uchar.h>
@@ -10,6 +12,7 @@
 #include <array>
 #include <map>
 #include <unordered_map>
+#include <utility>
 
 namespace Engine {
 namespace {
@@ -29,7 +32,7 @@ struct Deleter {
 };
 using FontPointer = std::unique_ptr<TTF_Font, Deleter<TTF_CloseFont>>;
 using PatternPointer = std::unique_ptr<FcPattern, Deleter<FcPatternDestroy>>;
-using SurfacePointer = std::unique_ptr<SDL_Surface, Deleter<SDL_FreeSurface>>;
+using SurfacePointer = SdlPtr<SDL_Surface>;
 
 FontPointer openFont(int face) {
     const PatternPointer wanted(FcNameParse(reinterpret_cast<const FcChar8*>(kPatterns[face])));

@@ -32,7 +32,7 @@ public:
     Fonts();
     ~Fonts();
 
-    /// A language tag such as "ja" or "zh-TW". It picks among the regional forms of Chinese characters.
+    /// A language tag such as "ja" or "zh_TW". It picks among the regional forms of Chinese characters.
     void setLanguage(std::string_view tag);
     const std::string& language() const { return m_language; }
 

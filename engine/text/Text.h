@@ -2,11 +2,14 @@
 
 #include "engine/draw/Drawable.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace Engine {
+
+struct TextLayout;
 
 /// Lengths are in points, in the world too.
 struct TextStyle {
@@ -46,8 +49,16 @@ public:
     void draw(DrawList& list, const ObjectView& view) const override;
 
 private:
+    /// The object's size in points.
+    Vec2 box() const;
+    const TextLayout& layoutIn(Vec2 box) const;
+
     std::string m_text;
     TextStyle m_style;
+    /// Made when first needed, and kept until the text, the style, the box or the language changes.
+    mutable std::shared_ptr<const TextLayout> m_layout;
+    mutable Vec2 m_layoutBox{0};
+    mutable std::string m_layoutLanguage;
 };
 
 /// The language tag ("ja", "zh_TW") that picks the shapes of shared characters and the rules for line breaks.

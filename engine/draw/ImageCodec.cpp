@@ -1,0 +1,60 @@
+#include "engine/draw/Sdl.h"
+#include "engine/draw/Sprite.h"
+
+#include <SDL_image.h>
+
+#include <limits>
+#include <mutex>
+
+namespace Engine {
+namespace {
+
+/// SDL_image starts its codecs on first use, which is not safe while several threads decode.
+void startCodecs() {
+    static std::once_flag once;
+    std::call_once(once, IMG_Init, IMG_INIT_PNG | IMG_INIT_JPG);
+}
+
+using Stream = std::unique_ptr<SDL_RWops, void (*)(SDL_RWops*)>;
+
+Stream streamInto(std::vector<std::uint8_t>& bytes) {
+    Stream stream(SDL_AllocRW(), SDL_FreeRW);
+    stream->hidden.unknown.data1 = &bytes;
+    stream->write = [](SDL_RWops* self, const void* data, std::size_t size, std::size_t count) {
+        auto& sink = *static_cast<std::vector<std::uint8_t>*>(self->hidden.unknown.data1);
+        const auto* first = static_cast<const std::uint8_t*>(data);
+        sink.insert(sink.end(), first, first + size * count);
+        return count;
+    };
+    return stream;
+}
+
+} // namespace
+
+std::vector<std::uint8_t> encodePng(const Pixels& pixels) {
+    startCodecs();
+    std::vector<std::uint8_t> bytes;
+    const SdlPtr<SDL_Surface> surface = surfaceOver(pixels);
+    if (!surface || IMG_SavePNG_RW(surface.get(), streamInto(bytes).get(), 0) != 0)
+        return {};
+    return bytes;
+}
+
+std::optional<Pixels> decodeImage(std::span<const std::uint8_t> bytes) {
+    if (bytes.empty() || bytes.size() > std::numeric_limits<int>::max())
+        return std::nullopt;
+    startCodecs();
+    SdlPtr<SDL_Surface> image(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
+    if (image && (image->format->palette || SDL_HasColorKey(image.get())))
+        image.reset(SDL_ConvertSurfaceFormat(image.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    if (!image)
+        return std::nullopt;
+
+    Pixels pixels = Pixels::blank(image->w, image->h);
+    if (SDL_ConvertPixels(image->w, image->h, image->format->format, image->pixels, image->pitch,
+                          SDL_PIXELFORMAT_RGBA32, pixels.rgba.data(), pixels.pitch()) != 0)
+        return std::nullopt;
+    return pixels;
+}
+
+} // namespace Engine

@@ -1,0 +1,161 @@
+#include "engine/draw/Renderer.h"
+
+#include "engine/core/Log.h"
+#include "engine/scene/Screen.h"
+#include "platform/StartupError.h"
+
+#include <SDL.h>
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <future>
+
+namespace Engine {
+namespace {
+
+SDL_BlendMode premultipliedBlendMode() {
+    return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                                      SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+}
+
+glm::u8vec4 premultiplied(glm::u8vec4 color, Blend blend) {
+    const auto scaled = [&](int channel) { return (channel * color.a + 127) / 255; };
+    return {scaled(color.r), scaled(color.g), scaled(color.b), blend == Blend::Additive ? 0 : color.a};
+}
+
+SDL_Rect toSdl(const PixelRect& rect) {
+    return {rect.corner.x, rect.corner.y, rect.size.x, rect.size.y};
+}
+
+} // namespace
+
+Renderer::Renderer(SDL_Window& window) : m_renderer(SDL_CreateRenderer(&window, -1, SDL_RENDERER_PRESENTVSYNC)) {
+    if (!m_renderer)
+        m_renderer.reset(SDL_CreateRenderer(&window, -1, SDL_RENDERER_SOFTWARE));
+    if (!m_renderer)
+        throw Platform::StartupError(fmt::format("The game cannot draw on this display ({}).", SDL_GetError()));
+    m_premultiplies = SDL_SetRenderDrawBlendMode(m_renderer.get(), premultipliedBlendMode()) == 0;
+}
+
+glm::ivec2 Renderer::outputSize() const {
+    glm::ivec2 size{0};
+    SDL_GetRendererOutputSize(m_renderer.get(), &size.x, &size.y);
+    return size;
+}
+
+void Renderer::present(const PixelRect& viewport) {
+    drawScene(viewport);
+    SDL_RenderPresent(m_renderer.get());
+}
+
+Pixels Renderer::capture(float pixelsPerPoint) {
+    const glm::ivec2 size = glm::max(glm::round(screen().size() * pixelsPerPoint), 1.0f);
+    const SdlPtr<SDL_Texture> target(
+        SDL_CreateTexture(m_renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, size.x, size.y));
+    Pixels pixels = Pixels::blank(size.x, size.y);
+    bool isCaptured = target && SDL_SetRenderTarget(m_renderer.get(), target.get()) == 0;
+    if (isCaptured) {
+        drawScene({.size = size});
+        isCaptured = SDL_RenderReadPixels(m_renderer.get(), nullptr, SDL_PIXELFORMAT_RGBA32, pixels.rgba.data(),
+                                          pixels.pitch()) == 0;
+        SDL_SetRenderTarget(m_renderer.get(), nullptr);
+    }
+    if (!isCaptured)
+        writeLog(LogRoute::Error, fmt::format("The screen cannot be captured: {}", SDL_GetError()));
+    return pixels;
+}
+
+void Renderer::drawScene(const PixelRect& viewport) {
+    const Vec2 scale = Vec2(viewport.size) / screen().size();
+    m_list.gatherScene(scale.y);
+    std::erase_if(m_uploads, [](const auto& upload) { return upload.first.expired(); });
+    uploadNewTextures();
+
+    SDL_SetRenderDrawColor(m_renderer.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
+    SDL_RenderClear(m_renderer.get());
+    const Transform toPixels{{scale.x, 0}, {0, -scale.y}, viewport.corner + glm::ivec2(0, viewport.size.y)};
+    for (const DrawList::Batch& batch : m_list.batches())
+        drawBatch(batch, toPixels);
+}
+
+/// A scene's first frame needs several large images at once, so they are decoded side by side.
+void Renderer::uploadNewTextures() {
+    std::vector<std::pair<TexturePtr, std::future<std::optional<Pixels>>>> loads;
+    for (const DrawList::Batch& batch : m_list.batches())
+        if (batch.texture && m_uploads.try_emplace(batch.texture).second)
+            loads.emplace_back(batch.texture, std::async(std::launch::async, &Texture::load, batch.texture));
+    for (auto& [texture, pixels] : loads)
+        m_uploads[texture] = upload(*texture, pixels.get());
+}
+
+Renderer::Upload Renderer::upload(const Texture& texture, std::optional<Pixels> pixels) {
+    SdlPtr<SDL_Texture> handle;
+    if (pixels)
+        handle.reset(SDL_CreateTexture(m_renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                       pixels->width, pixels->height));
+    if (!handle) {
+        writeLog(LogRoute::Error, fmt::format("The image \"{}\" cannot be loaded", texture.file().string()));
+        return {};
+    }
+    SDL_SetTextureScaleMode(handle.get(), SDL_ScaleModeLinear);
+    write(*handle, {0, 0}, std::move(*pixels));
+    return {std::move(handle), texture.painted().size()};
+}
+
+void Renderer::uploadPaintedAreas(const Texture& texture, Upload& upload) {
+    for (const PixelRect& area : texture.painted().subspan(upload.paintedAreas))
+        write(*upload.handle, area.corner, texture.copy(area));
+    upload.paintedAreas = texture.painted().size();
+}
+
+void Renderer::write(SDL_Texture& handle, glm::ivec2 corner, Pixels pixels) const {
+    // SDL multiplies one format only, whose alpha is where ours is; the order of the colours does not matter.
+    static_assert(SDL_BYTEORDER == SDL_LIL_ENDIAN);
+    if (m_premultiplies)
+        SDL_PremultiplyAlpha(pixels.width, pixels.height, SDL_PIXELFORMAT_ARGB8888, pixels.rgba.data(), pixels.pitch(),
+                             SDL_PIXELFORMAT_ARGB8888, pixels.rgba.data(), pixels.pitch());
+    const SDL_Rect area = toSdl({corner, {pixels.width, pixels.height}});
+    SDL_UpdateTexture(&handle, &area, pixels.rgba.data(), pixels.pitch());
+}
+
+void Renderer::drawBatch(const DrawList::Batch& batch, const Transform& toPixels) {
+    SDL_Texture* texture = nullptr;
+    if (batch.texture) {
+        Upload& upload = m_uploads[batch.texture];
+        if (!upload.handle)
+            return;
+        uploadPaintedAreas(*batch.texture, upload);
+        texture = upload.handle.get();
+    }
+
+    m_vertices = batch.vertices;
+    for (DrawList::PackedVertex& vertex : m_vertices) {
+        vertex.position = toPixels(vertex.position);
+        if (m_premultiplies)
+            vertex.color = premultiplied(vertex.color, std::exchange(vertex.blend, Blend::Normal));
+    }
+    for (auto run = batch.indices.begin(); run != batch.indices.end();) {
+        const Blend blend = m_vertices[*run].blend;
+        const auto end = std::find_if(run, batch.indices.end(), [&](int i) { return m_vertices[i].blend != blend; });
+        submit(texture, blend, {run, end});
+        run = end;
+    }
+}
+
+void Renderer::submit(SDL_Texture* texture, Blend blend, std::span<const int> indices) {
+    const SDL_BlendMode plainMode = blend == Blend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+    const SDL_BlendMode mode = m_premultiplies ? premultipliedBlendMode() : plainMode;
+    if (texture)
+        SDL_SetTextureBlendMode(texture, mode);
+    else
+        SDL_SetRenderDrawBlendMode(m_renderer.get(), mode);
+
+    constexpr int kStride = sizeof(DrawList::PackedVertex);
+    const DrawList::PackedVertex& first = m_vertices.front();
+    SDL_RenderGeometryRaw(m_renderer.get(), texture, &first.position.x, kStride,
+                          reinterpret_cast<const SDL_Color*>(&first.color), kStride, &first.uv.x, kStride,
+                          static_cast<int>(m_vertices.size()), indices.data(), static_cast<int>(indices.size()),
+                          sizeof(int));
+}
+
+} // namespace Engine
