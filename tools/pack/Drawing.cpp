@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include <optional>
+#include <set>
 #include <sstream>
 #include <stdexcept>
 #include <string_view>
@@ -48,34 +49,48 @@ std::optional<std::array<double, Count>> numbers(std::string_view tag, std::stri
     return values;
 }
 
-Path findInclude(const std::string& name, const Path& includer, const Path& artFolder) {
-    for (Path folder = includer.parent_path();; folder = folder.parent_path()) {
-        if (std::filesystem::exists(folder / name))
-            return (folder / name).lexically_normal();
-        if (folder == artFolder || folder == folder.parent_path())
-            throw std::runtime_error("cannot find the include " + name);
+/// Fills in the includes of one sprite. The renderer would only look in the sprite's own folder, and the cache has to
+/// see the included text anyway.
+class IncludeExpander {
+public:
+    explicit IncludeExpander(Path artFolder) : m_artFolder(std::move(artFolder)) {}
+
+    std::string read(const Path& file, int depth = 0) {
+        if (depth > kMaxIncludeDepth)
+            throw std::runtime_error(file.filename().string() + " includes itself");
+        if (m_definitionFiles.contains(file))
+            return {};
+        std::string text = readFile(file);
+        if (text.starts_with("<?xml"))
+            text.erase(0, tagAt(text, 0).size());
+        if (text.starts_with("<defs"))
+            m_definitionFiles.insert(file);
+
+        for (size_t at = 0; (at = text.find("<xi:include", at)) != kNotFound;) {
+            const std::string_view tag = tagAt(text, at);
+            const std::string included = read(find(tag, file), depth + 1);
+            text.replace(at, tag.size(), included);
+            at += included.size();
+        }
+        return text;
     }
-}
 
-/// The renderer would only include from the file's own folder, and the cache has to see the included text anyway.
-std::string readWithIncludes(const Path& file, const Path& artFolder, int depth = 0) {
-    if (depth > kMaxIncludeDepth)
-        throw std::runtime_error(file.filename().string() + " includes itself");
-    std::string text = readFile(file);
-    if (text.starts_with("<?xml"))
-        text.erase(0, tagAt(text, 0).size());
-
-    for (size_t at = 0; (at = text.find("<xi:include", at)) != kNotFound;) {
-        const std::string_view tag = tagAt(text, at);
+private:
+    Path find(std::string_view tag, const Path& includer) const {
         const std::optional<std::string> name = attribute(tag, "href");
         if (!name || !tag.ends_with("/>"))
             throw std::runtime_error(R"(an include must read <xi:include href="..."/>)");
-        const std::string included = readWithIncludes(findInclude(*name, file, artFolder), artFolder, depth + 1);
-        text.replace(at, tag.size(), included);
-        at += included.size();
+        for (Path folder = includer.parent_path();; folder = folder.parent_path()) {
+            if (std::filesystem::exists(folder / *name))
+                return (folder / *name).lexically_normal();
+            if (folder == m_artFolder || folder == folder.parent_path())
+                throw std::runtime_error("cannot find the include " + *name);
+        }
     }
-    return text;
-}
+
+    Path m_artFolder;
+    std::set<Path> m_definitionFiles; ///< These draw nothing themselves, so once is enough.
+};
 
 glm::dvec2 sizeInPoints(std::string_view root) {
     const auto width = numbers<1>(root, "width");
@@ -104,7 +119,7 @@ bool Drawing::isSprite(const Path& file) {
 }
 
 Drawing Drawing::load(const Path& file, const Path& artFolder) {
-    Drawing drawing{.file = file, .svg = readWithIncludes(file, artFolder)};
+    Drawing drawing{.file = file, .svg = IncludeExpander(artFolder).read(file)};
     const std::string_view root = tagAt(drawing.svg, drawing.svg.find("<svg"));
     const glm::dvec2 points = sizeInPoints(root);
     if (const auto scale = numbers<1>(root, "data-scale"))

@@ -1,5 +1,7 @@
 #include "tools/pack/Steps.h"
 
+#include <stdexcept>
+
 namespace Glimmerstep::Pack {
 namespace {
 
