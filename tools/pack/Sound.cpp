@@ -14,6 +14,8 @@ namespace Glimmerstep::Pack {
 namespace {
 
 constexpr int kSampleRate = 44100;
+/// About -26 dB, which leaves the effects room to stand above the music.
+constexpr double kMusicLoudness = 0.05;
 
 /// Runs a command line made of `parts`. A text is split into words; a path stays one argument whatever it holds.
 template <typename... Parts>
@@ -45,19 +47,28 @@ long perform(const Path& tune, const Path& wave, const ScratchFolder& scratch) {
     return std::lround(tuneSeconds(readFile(midi)) * kSampleRate);
 }
 
-/// Folds what rings on past the end onto the start, so that the loop has no gap.
+/// The root mean square of a wave's samples, from 0 to 1.
+double loudnessOf(const Path& wave) {
+    constexpr std::string_view kLabel = "RMS     amplitude:";
+    const std::string report = run("sox", wave, "-n stat");
+    return std::stod(report.substr(report.find(kLabel) + kLabel.size()));
+}
+
+/// Folds what rings on past the end onto the start, so that the loop has no gap, and levels it with the other tracks.
 void makeLoop(const Path& tune, const Path& wave, const ScratchFolder& scratch) {
     const Path whole = scratch / "whole.wav";
     const Path tail = scratch / "tail.wav";
+    const Path loop = scratch / "loop.wav";
     const std::string length = fmt::format("{}s", perform(tune, whole, scratch));
     run("sox", whole, tail, "trim", length);
-    run("sox -R -m -v 1", whole, "-v 1", tail, "-b 16", wave, "trim 0", length, "norm -2");
+    run("sox -R -m -v 1", whole, "-v 1", tail, loop, "trim 0", length);
+    run("sox -R", loop, "-b 16", wave, "vol", kMusicLoudness / loudnessOf(loop));
 }
 
 void makeJingle(const Path& tune, const Path& wave, const ScratchFolder& scratch) {
     const Path whole = scratch / "whole.wav";
     perform(tune, whole, scratch);
-    run("sox -R", whole, "-b 16", wave, "norm -2 reverse silence 1 0.01 -55d reverse");
+    run("sox -R", whole, "-b 16", wave, "norm -4 reverse silence 1 0.01 -55d reverse");
 }
 
 void makeEffect(const Path& recipe, const Path& wave, const ScratchFolder&) {
@@ -80,8 +91,8 @@ struct SoundKind {
 };
 
 constexpr std::array kSoundKinds{
-    SoundKind{"music", ".abc", "Sound/Bgm", "loop-1", makeLoop},
-    SoundKind{"sounds", ".abc", "Sound/SE", "jingle-1", makeJingle},
+    SoundKind{"music", ".abc", "Sound/Bgm", "loop-2", makeLoop},
+    SoundKind{"sounds", ".abc", "Sound/SE", "jingle-2", makeJingle},
     SoundKind{"sounds", ".sox", "Sound/SE", "effect-1", makeEffect},
 };
 
