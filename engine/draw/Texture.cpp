@@ -21,6 +21,12 @@ Rect Texture::uvOf(const PixelRect& area, float inset) const {
     return {{topLeft.x, bottomRight.y}, {bottomRight.x, topLeft.y}};
 }
 
+PixelRect Texture::areaOf(const Rect& uv) const {
+    const glm::ivec2 topLeft = glm::ceil(uv.at({0, 1}) * Vec2(m_size));
+    const glm::ivec2 bottomRight = glm::floor(uv.at({1, 0}) * Vec2(m_size));
+    return {topLeft, bottomRight - topLeft};
+}
+
 void Texture::paint(const PixelRect& area, std::span<const std::uint8_t> coverage) {
     const std::uint8_t* from = coverage.data();
     for (int y = 0; y < area.size.y; ++y) {

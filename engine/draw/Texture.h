@@ -31,6 +31,8 @@ public:
     std::optional<Pixels> load() const;
     /// The coordinates of the bottom left (`min`) and top right (`max`) corners of `area`, moved `inset` pixels in.
     Rect uvOf(const PixelRect& area, float inset = 0) const;
+    /// The whole pixels that lie within such coordinates.
+    PixelRect areaOf(const Rect& uv) const;
 
     /// A spot of opaque white, through which plain colours are drawn in one batch with the texture's pictures.
     const std::optional<Vec2>& whiteUv() const { return m_whiteUv; }

@@ -57,8 +57,11 @@ FontPointer openFont(int face) {
 std::vector<UChar32> codePoints(const std::string& text) {
     std::vector<UChar32> points;
     const auto length = static_cast<int>(text.size());
-    for (int i = 0; i < length;)
-        U8_NEXT_OR_FFFD(text.data(), i, length, points.emplace_back());
+    for (int i = 0; i < length;) {
+        UChar32 point = 0;
+        U8_NEXT_OR_FFFD(text.data(), i, length, point);
+        points.push_back(point);
+    }
     return points;
 }
 
