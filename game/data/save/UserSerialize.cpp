@@ -1,0 +1,186 @@
+#include "game/data/save/UserSerialize.h"
+
+#include "engine/core/Runtime.h"
+#include "framework/core/Console.h"
+#include "framework/tables/AES.h"
+#include "game/foundation/GameConstants.h"
+#include "platform/Preferences.h"
+#include "platform/Services.h"
+
+namespace Glimmerstep {
+namespace {
+
+/// The cloud save. Its members are optional so that a missing one can be told from an empty one.
+struct GoogleCloudData {
+    std::optional<Glimmerstep::StageData::Data> StageData;
+    std::optional<Glimmerstep::ClubData::Data> ClubData;
+    std::optional<Glimmerstep::DancerData::Data> DancerData;
+    std::optional<Glimmerstep::DecoData::Data> DecoData;
+    std::optional<Glimmerstep::ItemData::Data> ItemData;
+    std::optional<Glimmerstep::UserData::Data> UserData;
+    std::optional<Glimmerstep::RouletteData::Data> RouletteData;
+    std::optional<Glimmerstep::ScheduleWorkData::Data> ScheduleWorkData;
+    std::optional<Glimmerstep::CouponData::Data> CouponData;
+    std::optional<Glimmerstep::TutorialData::Data> TutorialData;
+    JSON_FIELDS(StageData, ClubData, DancerData, DecoData, ItemData, UserData, RouletteData, ScheduleWorkData, CouponData, TutorialData)
+
+    template <class Record>
+    auto& bodyOf(const Record&) {
+        return std::get<std::optional<typename Record::Data>&>(std::tie(StageData, ClubData, DancerData, DecoData, ItemData, UserData, RouletteData, ScheduleWorkData, CouponData, TutorialData));
+    }
+};
+
+Platform::Preferences& preferences() {
+    return platform().preferences();
+}
+
+std::string_view keyText(eDataKeyIndex key) {
+    return eDataKey::Key[static_cast<std::size_t>(key)];
+}
+
+std::string encipher(std::string_view text) {
+    return AES::Encode(text, GameConstants::AES_IV(), GameConstants::AES_KEY());
+}
+
+std::string decipher(std::string_view text) {
+    return AES::Decode(text, GameConstants::AES_IV(), GameConstants::AES_KEY());
+}
+
+/// Never overwrites a different text that was kept before.
+void keepUnreadable(std::string_view key, const std::string& text) {
+    std::string spareKey = fmt::format("{}.unreadable", key);
+    for (int number = 2; preferences().getString(spareKey, text) != text; ++number)
+        spareKey = fmt::format("{}.unreadable{}", key, number);
+    preferences().setString(spareKey, text);
+    Console::warning("The saved {0} cannot be read; it is kept as {1}", key, spareKey);
+}
+
+/// Puts the records' texts back as they were when it was made.
+class StoredTexts {
+public:
+    StoredTexts() {
+        for (const std::string_view key : eDataKey::Key)
+            if (preferences().hasKey(key))
+                m_texts.emplace(key, preferences().getString(key));
+    }
+
+    void restore() const {
+        for (const std::string_view key : eDataKey::Key)
+            preferences().deleteKey(key);
+        for (const auto& [key, text] : m_texts)
+            preferences().setString(key, text);
+    }
+
+private:
+    Platform::Preferences::Values m_texts;
+};
+
+} // namespace
+
+template <class Visitor>
+void UserSerialize::forEachRecord(Visitor visit) {
+    std::apply([&]<class... Records>(std::optional<Records>&...) { (visit(CheckData<Records>()), ...); }, m_records);
+}
+
+void UserSerialize::writeText(eDataKeyIndex key, std::string_view json) {
+    preferences().setString(keyText(key), encipher(json));
+}
+
+bool UserSerialize::flush() {
+    return preferences().flush();
+}
+
+void UserSerialize::ReadAllData() {
+    forEachRecord([]<class Record>(Record& record) {
+        const std::string_view key = keyText(Record::kKey);
+        if (!preferences().hasKey(key))
+            return;
+        const std::string text = preferences().getString(key);
+        if (const auto body = Json::tryRead<typename Record::Data>(decipher(text))) {
+            record.SetData(*body);
+            writeText(Record::kKey, Json::write(record.m_data));
+        } else {
+            keepUnreadable(key, text);
+        }
+    });
+    flush();
+}
+
+void UserSerialize::WriteAllData() {
+    stageAllData();
+    flush();
+}
+
+void UserSerialize::stageAllData() {
+    forEachRecord([](const auto& record) { writeText(record.kKey, Json::write(record.m_data)); });
+}
+
+std::string UserSerialize::GetParseCloudDataToByte() {
+    return encipher(SerializeCloudData());
+}
+
+bool UserSerialize::SetParseCloudData(std::string_view bytes) {
+    return DeserializeCloudData(decipher(bytes));
+}
+
+std::string UserSerialize::SerializeCloudData() {
+    GoogleCloudData cloud;
+    forEachRecord([&](const auto& record) { cloud.bodyOf(record) = record.m_data; });
+    return Json::write(cloud);
+}
+
+bool UserSerialize::DeserializeCloudData(std::string_view json) {
+    GoogleCloudData cloud = Json::tryRead<GoogleCloudData>(json).value_or(GoogleCloudData());
+    UserSerialize loaded;
+    bool isWhole = true;
+    loaded.forEachRecord([&](auto& record) {
+        if (const auto& body = cloud.bodyOf(record))
+            record.SetData(*body);
+        else
+            isWhole = false;
+    });
+    if (!isWhole)
+        return false;
+
+    const StoredTexts before;
+    loaded.stageAllData();
+    if (!flush()) {
+        before.restore();
+        return false;
+    }
+    *this = std::move(loaded);
+    return true;
+}
+
+void UserSerialize::SetRestoreData(const RestoreData& loadData) {
+    SetData<ClubData>(loadData.ClubData);
+    SetData<DecoData>(loadData.DecoData);
+    CheckData<UserData>().m_data.m_isNoAds = loadData.IsNoAds;
+}
+
+bool UserSerialize::SetRestoreData(std::string_view json) {
+    const auto loadData = Json::tryRead<RestoreData>(json);
+    if (loadData)
+        SetRestoreData(*loadData);
+    return loadData.has_value();
+}
+
+RestoreData UserSerialize::GetCompareRestoredData(const std::optional<RestoreData>& loadData) {
+    ClubData::Data& clubs = CheckData<ClubData>().m_data;
+    DecoData::Data& decos = CheckData<DecoData>().m_data;
+    bool& isNoAds = CheckData<UserData>().m_data.m_isNoAds;
+    if (loadData) {
+        for (const ClubData::Club& restored : loadData->ClubData.m_clubs)
+            if (ClubData::Club* club = findEntry(clubs.m_clubs, restored.m_idx)) {
+                club->m_isBuy &= restored.m_isBuy;
+                club->m_goldBoxLevel = std::max(club->m_goldBoxLevel, restored.m_goldBoxLevel);
+            }
+        for (const DecoData::Deco& restored : loadData->DecoData.m_decos)
+            if (DecoData::Deco* deco = findEntry(decos.m_decos, restored.m_idx))
+                deco->m_isBuy &= restored.m_isBuy;
+        isNoAds &= loadData->IsNoAds;
+    }
+    return {clubs, decos, isNoAds};
+}
+
+} // namespace Glimmerstep

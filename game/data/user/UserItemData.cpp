@@ -1,0 +1,39 @@
+#include "game/data/user/UserItemData.h"
+
+#include "game/data/save/UserSerialize.h"
+#include "game/data/tables/GameTableManager.h"
+#include "game/data/user/Counters.h"
+#include "game/foundation/RefreshMessages.h"
+
+namespace Glimmerstep {
+
+void UserItemData::SaveData() const {
+    UserSerialize().SetData<ItemData>(m_data);
+}
+
+int UserItemData::MaxItem() {
+    return tables().getCommonIntValue(eCommon::MaxItem);
+}
+
+int UserItemData::GetItemCount(eItem key) const {
+    return entryField(m_data.m_items, static_cast<int>(key), &ItemData::Item::m_itemCount);
+}
+
+void UserItemData::IncreaseItemCount(eItem key, int count) {
+    auto* item = findEntry(m_data.m_items, static_cast<int>(key));
+    if (!item || count <= 0)
+        return;
+    item->m_itemCount = countUp(item->m_itemCount, count, MaxItem());
+    postMsg<MsgItemShopWindowUserItemRefresh>(key);
+    SaveData();
+}
+
+void UserItemData::DecreaseItemCount(eItem key, int count) {
+    auto* item = findEntry(m_data.m_items, static_cast<int>(key));
+    if (!item || count <= 0)
+        return;
+    item->m_itemCount = countDown(item->m_itemCount, count);
+    SaveData();
+}
+
+} // namespace Glimmerstep

@@ -1,0 +1,42 @@
+#include "game/data/user/UserRouletteData.h"
+
+#include "game/data/save/SaveDate.h"
+#include "game/data/save/UserSerialize.h"
+
+namespace Glimmerstep {
+
+void UserRouletteData::SetData(const RouletteData::Data& data) {
+    constexpr int kCountAfterAdvertSpin = -1;
+    m_data = data;
+    m_data.m_rouletteCount = std::max(data.m_rouletteCount, kCountAfterAdvertSpin);
+}
+
+void UserRouletteData::SaveData() const {
+    UserSerialize().SetData<RouletteData>(m_data);
+}
+
+void UserRouletteData::setRouletteCount(int count) {
+    m_data.m_rouletteCount = count;
+    SaveData();
+}
+
+void UserRouletteData::setIsShowAdsRoulette(bool wasEarned) {
+    m_data.m_isShowAdsRoulette = wasEarned;
+    SaveData();
+}
+
+DateTime UserRouletteData::lastRouletteDay() const {
+    return SaveDate::parse(m_data.m_lastRouletteDay);
+}
+
+void UserRouletteData::setLastRouletteDay(DateTime time) {
+    m_data.m_lastRouletteDay = SaveDate::format(time);
+    SaveData();
+}
+
+void UserRouletteData::setIsNotified(bool isNotified) {
+    m_data.m_isNotified = isNotified;
+    SaveData();
+}
+
+} // namespace Glimmerstep

@@ -1,0 +1,98 @@
+#include "game/data/user/UserUserData.h"
+
+#include "framework/core/Console.h"
+#include "game/data/save/SaveDate.h"
+#include "game/data/save/UserSerialize.h"
+#include "game/data/tables/GameTableManager.h"
+#include "game/data/user/Counters.h"
+#include "game/foundation/RefreshMessages.h"
+
+namespace Glimmerstep {
+
+void UserUserData::SetData(const UserData::Data& data) {
+    Console::debug("dataGold : {0}", data.m_gold);
+    m_data = data;
+    m_gold = BigInt::parse(data.m_gold);
+    m_isGoldBoosting = false;
+}
+
+void UserUserData::SaveData() const {
+    UserData::Data data = m_data;
+    data.m_gold = m_gold.toString();
+    data.m_isGoldBoosting = false;
+    UserSerialize().SetData<UserData>(data);
+}
+
+void UserUserData::IncreaseGold(const BigInt& gold) {
+    if (gold > 0)
+        changeGold(m_gold + gold);
+}
+
+void UserUserData::DecreaseGold(const BigInt& gold) {
+    if (gold > 0 && IsDecreaseGold(gold))
+        changeGold(m_gold - gold);
+}
+
+void UserUserData::changeGold(BigInt gold) {
+    const BigInt old = std::exchange(m_gold, std::move(gold));
+    postMsg<MsgLobbyTopRefresh>(eCountType::Gold, old, m_gold);
+    postMsg<MsgLobbyBottomRefresh>();
+    postMsg<MsgLobbyShopWindowRefresh>();
+    postMsg<MsgStageWindowGoodsRefresh>(eCountType::Gold, old, m_gold);
+    postMsg<MsgItemShopWindowRefresh>();
+    postMsg<MsgWorldMapBottomRefresh>();
+    SaveData();
+}
+
+int UserUserData::MaxHeart() {
+    return tables().getCommonIntValue(eCommon::MaxHeart);
+}
+
+void UserUserData::IncreaseHeart(int heart) {
+    Console::debug("[Increase Heart] : {0}", heart);
+    if (heart > 0)
+        changeHeart(countUp(Heart(), heart, MaxHeart()));
+}
+
+void UserUserData::DecreaseHeart(int heart) {
+    if (heart > 0)
+        changeHeart(countDown(Heart(), heart));
+}
+
+void UserUserData::changeHeart(int heart) {
+    const int old = std::exchange(m_data.m_heart, heart);
+    postMsg<MsgLobbyTopRefresh>(eCountType::Heart, old, heart);
+    postMsg<MsgStageWindowGoodsRefresh>(eCountType::Heart, old, heart);
+    postMsg<MsgCheckHeartCharge>();
+    SaveData();
+}
+
+void UserUserData::IncreaseStar(int star) {
+    if (star > 0)
+        changeStar(countUp(Star(), star));
+}
+
+void UserUserData::DecreaseStar(int star) {
+    if (star <= 0)
+        return;
+    Console::debug("[starcount] : {0}", Star() - star);
+    changeStar(countDown(Star(), star));
+}
+
+void UserUserData::changeStar(int star) {
+    const int old = std::exchange(m_data.m_star, star);
+    postMsg<MsgLobbyTopRefresh>(eCountType::Star, old, star);
+    postMsg<MsgLobbyBottomRefresh>();
+    postMsg<MsgLobbyShopWindowRefresh>();
+    SaveData();
+}
+
+DateTime UserUserData::fileSaveTime() const {
+    return SaveDate::parse(m_data.m_fileSaveTime);
+}
+
+void UserUserData::setFileSaveTime(DateTime time) {
+    change(m_data.m_fileSaveTime, SaveDate::format(time));
+}
+
+} // namespace Glimmerstep

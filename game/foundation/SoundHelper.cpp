@@ -1,0 +1,15 @@
+#include "game/foundation/SoundHelper.h"
+
+#include "game/foundation/SoundManager.h"
+
+namespace Glimmerstep {
+
+void SoundHelper::click() {
+    playEffect(eResource::SEClick);
+}
+
+void SoundHelper::playEffect(ResourceId id) {
+    SoundManager::Instance().play(id, SoundType::SE);
+}
+
+} // namespace Glimmerstep
