@@ -5,17 +5,17 @@
 
 namespace Glimmerstep {
 
-std::string StringHelper::get(StringId id) {
-    const StringRow* row = tableRow<StringRow>(id.value);
-    return row ? row->text : std::to_string(id.value);
+std::string StringHelper::get(IntKey id) {
+    const StringRow* row = tableRow<StringRow>(id);
+    return row ? row->text : std::to_string(id.value());
 }
 
-std::string StringHelper::format(StringId id, fmt::format_args arguments) {
+std::string StringHelper::format(IntKey id, fmt::format_args arguments) {
     std::string text = get(id);
     try {
         return fmt::vformat(text, arguments);
     } catch (const fmt::format_error& error) {
-        Console::error("String {0} cannot be filled in: {1}", id.value, error.what());
+        Console::error("String {0} cannot be filled in: {1}", id.value(), error.what());
         return text;
     }
 }

@@ -10,13 +10,13 @@ namespace Glimmerstep {
 /// been loaded.
 class UIStringTableApplyer : public Component {
 public:
-    explicit UIStringTableApplyer(StringId stringId) : m_stringId(stringId) {}
+    explicit UIStringTableApplyer(IntKey stringId) : m_stringId(stringId) {}
 
     void applyString();
     void onStart() override { applyString(); }
 
 private:
-    StringId m_stringId;
+    IntKey m_stringId;
 };
 
 /// Text in the world is the same component as text on a canvas.

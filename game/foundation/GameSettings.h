@@ -46,8 +46,7 @@ struct GameSettings {
             std::string resPath;
             int initCount = 0;
             int maxCount = -1; ///< Negative is no cap.
-            bool isUi = false;
-            JSON_FIELDS(resPath, initCount, maxCount, isUi)
+            JSON_FIELDS(resPath, initCount, maxCount)
         };
 
         std::vector<Data> datas;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/BigInt.h"
+
 // The game is written in terms of the engine and the framework, so their names need no prefix inside it.
 
 namespace Engine {}
@@ -8,4 +10,5 @@ namespace Zumbrel {}
 namespace Glimmerstep {
 using namespace Engine;
 using namespace Zumbrel;
+using Platform::BigInt;
 } // namespace Glimmerstep

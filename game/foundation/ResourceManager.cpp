@@ -19,7 +19,7 @@ Object* ResourceManager::instantiate(std::string_view resPath, Object* parent) c
     return reportMissing(templates().instantiate(resPath, parent), resPath);
 }
 
-Object* ResourceManager::instantiate(ResourceId resourceId, Object* parent) const {
+Object* ResourceManager::instantiate(IntKey resourceId, Object* parent) const {
     const std::string path = tables().getResourceFullPath(resourceId);
     return path.empty() ? nullptr : instantiate(path, parent);
 }
@@ -37,7 +37,7 @@ AudioClipPtr ResourceManager::getAudioClip(std::string_view resPath) {
     return clip;
 }
 
-AudioClipPtr ResourceManager::getAudioClip(ResourceId resourceId) {
+AudioClipPtr ResourceManager::getAudioClip(IntKey resourceId) {
     const std::string path = tables().getResourceFullPath(resourceId);
     return path.empty() ? nullptr : getAudioClip(path);
 }

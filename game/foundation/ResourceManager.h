@@ -4,7 +4,8 @@
 #include "engine/draw/Sprite.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Templates.h"
-#include "framework/core/Singleton.h"
+#include "framework/core/PlainSingleton.h"
+#include "framework/core/IntKey.h"
 #include "game/foundation/Glimmerstep.h"
 #include "game/foundation/eResource.h"
 #include <map>
@@ -19,7 +20,7 @@ class ResourceManager : public PlainSingleton<ResourceManager> {
 public:
     /// Builds a template, at the top of the scene when there is no parent.
     Object* instantiate(std::string_view resPath, Object* parent = nullptr) const;
-    Object* instantiate(ResourceId resourceId, Object* parent = nullptr) const;
+    Object* instantiate(IntKey resourceId, Object* parent = nullptr) const;
     /// The same, giving the component `T` of the new object.
     template <class T, class PathOrId>
     T* instantiate(const PathOrId& resource, Object* parent = nullptr) const {
@@ -32,7 +33,7 @@ public:
 
     /// Each clip is loaded once.
     AudioClipPtr getAudioClip(std::string_view resPath);
-    AudioClipPtr getAudioClip(ResourceId resourceId);
+    AudioClipPtr getAudioClip(IntKey resourceId);
 
     /// Forgets the loaded clips.
     void Dispose() { m_clips.clear(); }

@@ -8,7 +8,7 @@ void SoundHelper::click() {
     playEffect(eResource::SEClick);
 }
 
-void SoundHelper::playEffect(ResourceId id) {
+void SoundHelper::playEffect(IntKey id) {
     SoundManager::Instance().play(id, SoundType::SE);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "framework/core/IntKey.h"
 #include "game/foundation/Glimmerstep.h"
 #include "game/foundation/eResource.h"
 
@@ -11,7 +12,7 @@ namespace SoundHelper {
 /// The sound of every button.
 void click();
 /// Plays an effect once, with no fades.
-void playEffect(ResourceId id);
+void playEffect(IntKey id);
 
 } // namespace SoundHelper
 

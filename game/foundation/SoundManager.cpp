@@ -1,7 +1,8 @@
 #include "game/foundation/SoundManager.h"
 
 #include "engine/scene/Object.h"
-#include "framework/core/Console.h"
+#include "framework/ui/UIButton.h"
+#include "game/foundation/SoundHelper.h"
 #include "game/foundation/ResourceManager.h"
 #include "game/foundation/Speaker.h"
 
@@ -25,7 +26,7 @@ void SoundManager::initialize() {
         return;
     addSpeakers(m_bgm, "Bgm", MAX_BGM_POOL_SIZE);
     addSpeakers(m_se, "SE", MAX_SE_POOL_SIZE);
-    CLICKHOOK
+    UIButton::clickSound().connect(*this, SoundHelper::click);
 }
 
 void SoundManager::addSpeakers(Channel& channel, const std::string& name, int count) {
@@ -35,10 +36,10 @@ void SoundManager::addSpeakers(Channel& channel, const std::string& name, int co
     setActive(channel, channel.isActive);
 }
 
-void SoundManager::play(ResourceId resId, SoundType type, float prevFadeOut, float curFadeIn, bool loop, int sameCount) {
-    if (resId.value == 0)
+void SoundManager::play(IntKey resId, SoundType type, float prevFadeOut, float curFadeIn, bool loop, int sameCount) {
+    if (resId == 0)
         return;
-    const Sound sound{resId.value, clipOf(resId.value), curFadeIn, loop};
+    const Sound sound{resId, clipOf(resId), curFadeIn, loop};
     if (type == SoundType::Bgm) {
         m_routineCheckBgmList.stop();
         playMusic(sound, prevFadeOut);
@@ -111,8 +112,8 @@ void SoundManager::stop(SoundType type, float fadeOut) {
         speaker->stop(type == SoundType::Bgm ? fadeOut : 0);
 }
 
-void SoundManager::stop(ResourceId resId, float fadeOut) {
-    if (Speaker* speaker = findSpeaker(resId.value))
+void SoundManager::stop(IntKey resId, float fadeOut) {
+    if (Speaker* speaker = findSpeaker(resId))
         speaker->stop(fadeOut);
 }
 
@@ -129,8 +130,8 @@ void SoundManager::pause(SoundType type) {
         speaker->sound().pause();
 }
 
-void SoundManager::pause(ResourceId resId) {
-    if (Speaker* speaker = findSpeaker(resId.value))
+void SoundManager::pause(IntKey resId) {
+    if (Speaker* speaker = findSpeaker(resId))
         speaker->sound().pause();
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "engine/audio/AudioSource.h"
-#include "framework/core/Singleton.h"
+#include "framework/core/SceneSingleton.h"
+#include "framework/core/IntKey.h"
 #include "game/foundation/Glimmerstep.h"
 #include "game/foundation/eResource.h"
 #include <map>
@@ -21,12 +22,12 @@ public:
     static constexpr int MAX_SE_POOL_SIZE = 20;
     static constexpr int kDefaultSameCount = 3;
 
-    /// Builds the speakers. Until then nothing is heard.
+    /// Builds the speakers. Until then nothing is heard, not even the click of a button.
     void initialize();
 
     /// Music fades the playing track out and then starts. An effect takes the first free speaker, or is dropped; of
     /// its earlier copies, `sameCount` may go on beside it and the oldest others fade out. Id 0 is no sound.
-    void play(ResourceId resId, SoundType type, float prevFadeOut = 0, float curFadeIn = 0, bool loop = false,
+    void play(IntKey resId, SoundType type, float prevFadeOut = 0, float curFadeIn = 0, bool loop = false,
               int sameCount = kDefaultSameCount);
     /// Plays the tracks one after another, round and round, until other music is played.
     void playBgmList(std::vector<int> ids);
@@ -34,10 +35,10 @@ public:
     /// Music fades out; effects stop at once.
     void stop(SoundType type, float fadeOut = 0);
     /// Stops the first speaker that last played this sound.
-    void stop(ResourceId resId, float fadeOut = 0);
+    void stop(IntKey resId, float fadeOut = 0);
 
     void pause(SoundType type);
-    void pause(ResourceId resId);
+    void pause(IntKey resId);
     void unPause(SoundType type);
     void pauseAll();
     void unPauseAll();

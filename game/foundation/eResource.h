@@ -115,12 +115,4 @@ enum class eResource {
     EffectDoubleSpeed = 12000,
 };
 
-/// A Resource id, named in the code or read from a table.
-struct ResourceId {
-    constexpr ResourceId(int id) : value(id) {}
-    constexpr ResourceId(eResource id) : value(static_cast<int>(id)) {}
-
-    int value;
-};
-
 } // namespace Glimmerstep

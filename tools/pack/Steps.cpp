@@ -22,6 +22,7 @@ void packContent(const Path& content, const Path& resources, const Path& cacheFo
     copyFolder(content / "settings", "Settings", output);
     copyFolder(content / "stages", "Stage", output);
     copyFolder(content / "scores", "StageScore", output);
+    packTables(content, output);
     packArt(content, cache, output);
     packSound(content, cache, output);
 

@@ -1,7 +1,7 @@
 #include "game/data/save/Records.h"
 
-#include "framework/device/ApplicationHelper.h"
-#include "game/data/save/SaveDate.h"
+#include "game/foundation/GameConstants.h"
+#include "framework/core/Culture.h"
 #include "game/data/tables/ClubTables.h"
 #include "game/data/tables/GameTableManager.h"
 #include "game/data/tables/StageTables.h"
@@ -28,12 +28,12 @@ void mendGold(std::string& text, const std::string& fallback) {
 }
 
 void mendDate(std::string& text, const std::string& fallback) {
-    if (!SaveDate::tryParse(text))
-        text = fallback;
+    const std::optional<DateTime> date = Culture::parseDateTime(text);
+    text = date ? Culture::formatInvariantDateTime(*date) : fallback;
 }
 
 std::string nowText() {
-    return SaveDate::format(wallClock().now());
+    return Culture::formatInvariantDateTime(wallClock().now());
 }
 
 } // namespace
@@ -103,7 +103,7 @@ void UserData::Initialize() {
     m_data.m_gold = tables().getCommonBigIntValue(eCommon::DefaultGold).toString();
     m_data.m_heart = tables().getCommonIntValue(eCommon::DefaultHeart);
     m_data.m_fileSaveTime = nowText();
-    m_data.m_appVersion = ApplicationHelper::version();
+    m_data.m_appVersion = GameConstants::APP_VERSION();
 }
 
 void UserData::SetData(const Data& data) {
@@ -119,7 +119,7 @@ void RouletteData::Initialize() {
     using namespace std::chrono;
     const DateTime now = wallClock().now();
     const DateTime todaysRefill = floor<days>(now) + minutes(tables().getCommonIntValue(eCommon::RouletteTime));
-    m_data.m_lastRouletteDay = SaveDate::format(todaysRefill > now ? todaysRefill : todaysRefill + days(1));
+    m_data.m_lastRouletteDay = Culture::formatInvariantDateTime(todaysRefill > now ? todaysRefill : todaysRefill + days(1));
     m_data.m_rouletteCount = tables().getCommonIntValue(eCommon::RouletteCount);
 }
 

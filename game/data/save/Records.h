@@ -14,8 +14,8 @@ enum class eDataKeyIndex { StageData, ClubData, DancerData, DecoData, ItemData, 
 
 /// A saved record. Its body, `Data`, is what is stored; the fields' names and order are the save format. `Initialize`
 /// fills the body with the defaults that the tables give, and `SetData` then takes another body in: lists are merged
-/// by id, and whatever no play could have stored is brought into range. Gold is decimal text, and dates are a
-/// `SaveDate`.
+/// by id, and whatever no play could have stored is brought into range. Gold is decimal text, and dates are in
+/// `Culture`'s invariant form.
 template <class Record>
 concept UserSerializeData = requires(Record record) {
     { Record::kKey } -> std::convertible_to<eDataKeyIndex>;

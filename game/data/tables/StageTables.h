@@ -93,7 +93,7 @@ struct WorldMapRow : TableRow {
 
 class WorldMapTable : public Table<WorldMapRow> {
 public:
-    int maxWorldMapId() const { return static_cast<int>(rowCount()); }
+    int maxWorldMapId() const { return rowCount(); }
     /// The page of a stage; the last page for one past the end. A stage on no page is an error and gives 0.
     int getMapIdByStage(int stage) const;
 };

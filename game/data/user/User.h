@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/core/Singleton.h"
+#include "framework/core/PlainSingleton.h"
 #include "game/data/user/UserClubData.h"
 #include "game/data/user/UserCouponData.h"
 #include "game/data/user/UserDancerData.h"

@@ -7,6 +7,7 @@
 #include "game/data/tables/GameTableManager.h"
 #include "game/data/tables/LevelFormula.h"
 #include "game/data/user/User.h"
+#include "game/foundation/GameConstants.h"
 #include "game/foundation/WindowMessages.h"
 
 namespace Glimmerstep {
@@ -85,7 +86,7 @@ void UserDancerData::CheckReview() const {
         return;
     user.setIsAskReview(true);
     postMsg<MsgYesNoMessageWindow>(StringHelper::get(eString::MsgReview),
-                                   [] { ApplicationHelper::openMarket(ApplicationHelper::identifier()); });
+                                   [] { ApplicationHelper::openMarket(GameConstants::APP_IDENTIFIER); });
 }
 
 } // namespace Glimmerstep

@@ -1,6 +1,6 @@
 #include "game/data/user/UserRouletteData.h"
 
-#include "game/data/save/SaveDate.h"
+#include "framework/core/Culture.h"
 #include "game/data/save/UserSerialize.h"
 
 namespace Glimmerstep {
@@ -26,11 +26,11 @@ void UserRouletteData::setIsShowAdsRoulette(bool wasEarned) {
 }
 
 DateTime UserRouletteData::lastRouletteDay() const {
-    return SaveDate::parse(m_data.m_lastRouletteDay);
+    return Culture::requireDateTime(m_data.m_lastRouletteDay);
 }
 
 void UserRouletteData::setLastRouletteDay(DateTime time) {
-    m_data.m_lastRouletteDay = SaveDate::format(time);
+    m_data.m_lastRouletteDay = Culture::formatInvariantDateTime(time);
     SaveData();
 }
 

@@ -1,7 +1,7 @@
 #include "game/data/user/UserUserData.h"
 
 #include "framework/core/Console.h"
-#include "game/data/save/SaveDate.h"
+#include "framework/core/Culture.h"
 #include "game/data/save/UserSerialize.h"
 #include "game/data/tables/GameTableManager.h"
 #include "game/data/user/Counters.h"
@@ -88,11 +88,11 @@ void UserUserData::changeStar(int star) {
 }
 
 DateTime UserUserData::fileSaveTime() const {
-    return SaveDate::parse(m_data.m_fileSaveTime);
+    return Culture::requireDateTime(m_data.m_fileSaveTime);
 }
 
 void UserUserData::setFileSaveTime(DateTime time) {
-    change(m_data.m_fileSaveTime, SaveDate::format(time));
+    change(m_data.m_fileSaveTime, Culture::formatInvariantDateTime(time));
 }
 
 } // namespace Glimmerstep
