@@ -73,16 +73,25 @@ std::optional<DateTime> parseWith(const icu::DateFormat& format, const icu::Unic
     return DateTime(std::chrono::milliseconds(static_cast<std::int64_t>(date)));
 }
 
+icu::number::LocalizedNumberFormatter groupingFormatter(UErrorCode& status) {
+    // The game's fonts and layouts are made for Latin digits.
+    return icu::number::NumberFormatter::withLocale(deviceLocale())
+        .grouping(UNUM_GROUPING_THOUSANDS)
+        .adoptSymbols(icu::NumberingSystem::createInstanceByName("latn", status));
+}
+
 } // namespace
 
 std::string groupDigits(std::int64_t number) {
     UErrorCode status = U_ZERO_ERROR;
-    // The game's fonts and layouts are made for Latin digits.
-    const icu::UnicodeString text = icu::number::NumberFormatter::withLocale(deviceLocale())
-                                        .grouping(UNUM_GROUPING_THOUSANDS)
-                                        .adoptSymbols(icu::NumberingSystem::createInstanceByName("latn", status))
-                                        .formatInt(number, status)
-                                        .toString(status);
+    const icu::UnicodeString text = groupingFormatter(status).formatInt(number, status).toString(status);
+    check(status);
+    return toUtf8(text);
+}
+
+std::string groupDigits(double number, int decimals) {
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::UnicodeString text = groupingFormatter(status).precision(icu::number::Precision::fixedFraction(decimals)).formatDouble(number, status).toString(status);
     check(status);
     return toUtf8(text);
 }

@@ -13,6 +13,8 @@ namespace Zumbrel::Culture {
 
 /// "1,200,000", with the locale's separator.
 std::string groupDigits(std::int64_t number);
+/// "1,200.50", rounded to that many decimals.
+std::string groupDigits(double number, int decimals);
 /// The date and time for the player to read.
 std::string formatDateTime(DateTime time);
 /// "2026-03-14T21:05:09", whatever the locale: the form to store.

@@ -68,6 +68,14 @@ public:
         const auto found = std::find_if(begin(), end(), predicate);
         return found != end() ? &*found : nullptr;
     }
+    /// Every row that satisfies the predicate.
+    template <class Predicate> std::vector<const R*> findRows(Predicate predicate) const {
+        std::vector<const R*> found;
+        for (const R& row : m_rows)
+            if (predicate(row))
+                found.push_back(&row);
+        return found;
+    }
     /// Calls back with the id and the row.
     template <class Callback> void forEach(Callback callback) const {
         for (const R& row : m_rows)
