@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/data/save/Records.h"
+#include "game/foundation/Glimmerstep.h"
 #include <array>
 #include <optional>
 #include <string>
@@ -38,7 +39,7 @@ public:
     template <UserSerializeData Record>
     void SetData(const typename Record::Data& data) {
         CheckData<Record>().SetData(data);
-        writeText(Record::kKey, Zumbrel::Json::write(GetData<Record>()));
+        writeText(Record::kKey, Json::write(GetData<Record>()));
         flush();
     }
 
