@@ -3,12 +3,15 @@
 #include "framework/core/IntKey.h"
 #include "game/data/eString.h"
 #include "game/foundation/Glimmerstep.h"
+
 #include <fmt/format.h>
+
 #include <string>
 
 namespace Glimmerstep {
 
-/// The texts that the player reads, in the player's language. An id is a cell of another table, or a member of `eString` or of a screen's own enum.
+/// The texts that the player reads, in the player's language. An id is a cell of another table, or a member of
+/// `eString` or of a screen's own enum.
 namespace StringHelper {
 
 /// A missing text is logged as an error and reads as its id.

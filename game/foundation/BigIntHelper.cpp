@@ -1,6 +1,7 @@
 #include "game/foundation/BigIntHelper.h"
 
 #include "game/foundation/ExtentionHelper.h"
+
 #include <algorithm>
 
 namespace Glimmerstep {

@@ -2,6 +2,7 @@
 
 #include "game/foundation/Glimmerstep.h"
 #include "platform/BigInt.h"
+
 #include <string>
 #include <string_view>
 

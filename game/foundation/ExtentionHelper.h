@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/core/Culture.h"
+
 #include <cstdint>
 #include <string>
 

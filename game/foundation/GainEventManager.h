@@ -3,6 +3,7 @@
 #include "framework/core/SceneSingleton.h"
 #include "framework/ui/ItemGainEvent.h"
 #include "game/foundation/Glimmerstep.h"
+
 #include <vector>
 
 namespace Glimmerstep {

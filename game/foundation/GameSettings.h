@@ -2,6 +2,7 @@
 
 #include "framework/core/Json.h"
 #include "game/foundation/eLanguage.h"
+
 #include <string>
 #include <vector>
 
@@ -102,7 +103,8 @@ struct GameSettings {
     int blockOverlapLimitCount = 5;
     RealServer realServer;
     Cipher cipher;
-    JSON_FIELDS(assistantDelayTime, app, social, block, fieldStateMachine, pool, msg, blockOverlapLimitCount, realServer, cipher)
+    JSON_FIELDS(assistantDelayTime, app, social, block, fieldStateMachine, pool, msg, blockOverlapLimitCount,
+                realServer, cipher)
 };
 
 } // namespace Glimmerstep

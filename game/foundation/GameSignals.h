@@ -4,6 +4,7 @@
 #include "game/data/eItem.h"
 #include "game/foundation/Glimmerstep.h"
 #include "platform/BigInt.h"
+
 #include <string>
 
 namespace Glimmerstep {

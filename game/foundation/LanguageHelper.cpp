@@ -3,12 +3,14 @@
 #include "engine/core/Runtime.h"
 #include "platform/Device.h"
 #include "platform/Services.h"
+
 #include <algorithm>
 
 namespace Glimmerstep {
 namespace {
 
-constexpr std::array<std::string_view, kLanguageNames.size()> kCodes = {"ko", "en", "ja", "zh-Hans", "zh-Hant", "vi", "th", "ru", "id", "fr", "es", "pt", "de", "tr"};
+constexpr std::array<std::string_view, kLanguageNames.size()> kCodes = {
+    "ko", "en", "ja", "zh-Hans", "zh-Hant", "vi", "th", "ru", "id", "fr", "es", "pt", "de", "tr"};
 constexpr eLanguage kLastTranslated = eLanguage::Fr;
 
 } // namespace

@@ -21,7 +21,9 @@ using MsgItemShopWindowRefresh = MsgRefreshAtOnce<&GameSignals::itemShopWindowRe
 using MsgCheckHeartCharge = MsgRefreshAtOnce<&GameSignals::checkHeartCharge, &GameSignals::heartChargeRefresh>;
 
 struct MsgItemShopWindowUserItemRefresh : Msg {
-    explicit MsgItemShopWindowUserItemRefresh(eItem itemType) { gameSignals().itemShopWindowUserItemRefresh.emit(itemType); }
+    explicit MsgItemShopWindowUserItemRefresh(eItem itemType) {
+        gameSignals().itemShopWindowUserItemRefresh.emit(itemType);
+    }
 };
 
 /// Has a counter roll from an amount's old value to its new one, when the queue gets to it.

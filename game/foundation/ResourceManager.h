@@ -4,10 +4,11 @@
 #include "engine/draw/Sprite.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Templates.h"
-#include "framework/core/PlainSingleton.h"
 #include "framework/core/IntKey.h"
+#include "framework/core/PlainSingleton.h"
 #include "game/foundation/Glimmerstep.h"
 #include "game/foundation/eResource.h"
+
 #include <map>
 #include <string>
 #include <string_view>

@@ -4,6 +4,7 @@
 #include "framework/core/Json.h"
 #include "game/foundation/Glimmerstep.h"
 #include "platform/StartupError.h"
+
 #include <fmt/format.h>
 
 namespace Glimmerstep {

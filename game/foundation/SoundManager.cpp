@@ -2,8 +2,8 @@
 
 #include "engine/scene/Object.h"
 #include "framework/ui/UIButton.h"
-#include "game/foundation/SoundHelper.h"
 #include "game/foundation/ResourceManager.h"
+#include "game/foundation/SoundHelper.h"
 #include "game/foundation/Speaker.h"
 
 namespace Glimmerstep {

@@ -1,10 +1,11 @@
 #pragma once
 
 #include "engine/audio/AudioSource.h"
-#include "framework/core/SceneSingleton.h"
 #include "framework/core/IntKey.h"
+#include "framework/core/SceneSingleton.h"
 #include "game/foundation/Glimmerstep.h"
 #include "game/foundation/eResource.h"
+
 #include <map>
 #include <vector>
 

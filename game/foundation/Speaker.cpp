@@ -37,7 +37,9 @@ void Speaker::setMuted(bool isMuted) {
 void Speaker::fadeTo(float level, float duration, Action onDone) {
     cancelTweens(*this);
     if (duration > 0) {
-        tweenValue(*this, m_level, level, duration, [this](float value) { setLevel(value); }).unscaled().onComplete(std::move(onDone));
+        tweenValue(*this, m_level, level, duration, [this](float value) { setLevel(value); })
+            .unscaled()
+            .onComplete(std::move(onDone));
     } else {
         setLevel(level);
         onDone();

@@ -1,6 +1,7 @@
 #include "game/foundation/TimeHelper.h"
 
 #include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "game/foundation/Glimmerstep.h"
+
 #include <string>
 
 namespace Glimmerstep {

@@ -15,11 +15,15 @@ Tween& scaleWindow(Object& window, float from, float to, Action startCallback, A
 } // namespace
 
 void TweenHelper::openWindowScale(Object& window, Action startCallback, Action endCallback, bool isUnscaledTime) {
-    scaleWindow(window, 0, 1, std::move(startCallback), std::move(endCallback)).ease(Ease::OutBack).unscaled(isUnscaledTime);
+    scaleWindow(window, 0, 1, std::move(startCallback), std::move(endCallback))
+        .ease(Ease::OutBack)
+        .unscaled(isUnscaledTime);
 }
 
 void TweenHelper::closeWindowScale(Object& window, Action startCallback, Action endCallback, bool isUnscaledTime) {
-    scaleWindow(window, 1, 0, std::move(startCallback), std::move(endCallback)).ease(Ease::InBack).unscaled(isUnscaledTime);
+    scaleWindow(window, 1, 0, std::move(startCallback), std::move(endCallback))
+        .ease(Ease::InBack)
+        .unscaled(isUnscaledTime);
 }
 
 } // namespace Glimmerstep

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/foundation/GameMsgManager.h"
+
 #include <string>
 
 namespace Glimmerstep {
@@ -14,11 +15,13 @@ struct MsgMessageWindow : Msg {
 };
 
 struct MsgOKMessageWindow : Msg {
-    explicit MsgOKMessageWindow(std::string desc, Action callbackYes = {}, Action callbackClose = {}, bool lastWindowDeactive = false);
+    explicit MsgOKMessageWindow(std::string desc, Action callbackYes = {}, Action callbackClose = {},
+                                bool lastWindowDeactive = false);
 };
 
 struct MsgYesNoMessageWindow : Msg {
-    MsgYesNoMessageWindow(std::string desc, Action callbackYes, Action callbackNo = {}, bool lastWindowDeactive = false);
+    MsgYesNoMessageWindow(std::string desc, Action callbackYes, Action callbackNo = {},
+                          bool lastWindowDeactive = false);
 };
 
 /// A text that closes by itself after `duration` seconds.

@@ -1,10 +1,10 @@
 #include "game/data/save/Records.h"
 
-#include "game/foundation/GameConstants.h"
 #include "framework/core/Culture.h"
 #include "game/data/tables/ClubTables.h"
 #include "game/data/tables/GameTableManager.h"
 #include "game/data/tables/StageTables.h"
+#include "game/foundation/GameConstants.h"
 
 namespace Glimmerstep {
 namespace {
@@ -119,7 +119,8 @@ void RouletteData::Initialize() {
     using namespace std::chrono;
     const DateTime now = wallClock().now();
     const DateTime todaysRefill = floor<days>(now) + minutes(tables().getCommonIntValue(eCommon::RouletteTime));
-    m_data.m_lastRouletteDay = Culture::formatInvariantDateTime(todaysRefill > now ? todaysRefill : todaysRefill + days(1));
+    m_data.m_lastRouletteDay =
+        Culture::formatInvariantDateTime(todaysRefill > now ? todaysRefill : todaysRefill + days(1));
     m_data.m_rouletteCount = tables().getCommonIntValue(eCommon::RouletteCount);
 }
 

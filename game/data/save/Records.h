@@ -2,6 +2,7 @@
 
 #include "framework/core/Json.h"
 #include "game/data/eScheduler.h"
+
 #include <algorithm>
 #include <concepts>
 #include <string>
@@ -10,7 +11,18 @@
 namespace Glimmerstep {
 
 /// The saved records, in the order of every operation on all of them.
-enum class eDataKeyIndex { StageData, ClubData, DancerData, DecoData, ItemData, UserData, RouletteData, ScheduleWorkData, CouponData, Tutorial, };
+enum class eDataKeyIndex {
+    StageData,
+    ClubData,
+    DancerData,
+    DecoData,
+    ItemData,
+    UserData,
+    RouletteData,
+    ScheduleWorkData,
+    CouponData,
+    Tutorial,
+};
 
 /// A saved record. Its body, `Data`, is what is stored; the fields' names and order are the save format. `Initialize`
 /// fills the body with the defaults that the tables give, and `SetData` then takes another body in: lists are merged
@@ -139,7 +151,9 @@ struct UserData {
         bool m_isAskReview = false;
         bool m_isGetFBLoginBonus = false;
         bool m_isFirstInstall = false;
-        JSON_FIELDS(m_gold, m_heart, m_star, m_isNoAds, m_isOnBgm, m_isOnSE, m_fileSaveTime, m_appVersion, m_highestScore, m_isGoldBoosting, m_isPurchaseStar, m_isShowIntroMovie, m_isAskReview, m_isGetFBLoginBonus, m_isFirstInstall)
+        JSON_FIELDS(m_gold, m_heart, m_star, m_isNoAds, m_isOnBgm, m_isOnSE, m_fileSaveTime, m_appVersion,
+                    m_highestScore, m_isGoldBoosting, m_isPurchaseStar, m_isShowIntroMovie, m_isAskReview,
+                    m_isGetFBLoginBonus, m_isFirstInstall)
     };
 
     void Initialize();

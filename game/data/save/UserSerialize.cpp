@@ -22,11 +22,14 @@ struct GoogleCloudData {
     std::optional<Glimmerstep::ScheduleWorkData::Data> ScheduleWorkData;
     std::optional<Glimmerstep::CouponData::Data> CouponData;
     std::optional<Glimmerstep::TutorialData::Data> TutorialData;
-    JSON_FIELDS(StageData, ClubData, DancerData, DecoData, ItemData, UserData, RouletteData, ScheduleWorkData, CouponData, TutorialData)
+    JSON_FIELDS(StageData, ClubData, DancerData, DecoData, ItemData, UserData, RouletteData, ScheduleWorkData,
+                CouponData, TutorialData)
 
     template <class Record>
     auto& bodyOf(const Record&) {
-        return std::get<std::optional<typename Record::Data>&>(std::tie(StageData, ClubData, DancerData, DecoData, ItemData, UserData, RouletteData, ScheduleWorkData, CouponData, TutorialData));
+        return std::get<std::optional<typename Record::Data>&>(std::tie(StageData, ClubData, DancerData, DecoData,
+                                                                        ItemData, UserData, RouletteData,
+                                                                        ScheduleWorkData, CouponData, TutorialData));
     }
 };
 

@@ -2,6 +2,7 @@
 
 #include "game/data/save/Records.h"
 #include "game/foundation/Glimmerstep.h"
+
 #include <array>
 #include <optional>
 #include <string>
@@ -12,7 +13,9 @@ namespace Glimmerstep {
 
 namespace eDataKey {
 /// The preference key of each record, by `eDataKeyIndex`.
-inline constexpr std::array<std::string_view, 10> Key = {"StageData", "ClubData", "DancerData", "DecoData", "ItemData", "UserData", "RouletteData", "ScheduleWorkData", "CouponData", "Tutorial"};
+inline constexpr std::array<std::string_view, 10> Key = {"StageData",  "ClubData", "DancerData",   "DecoData",
+                                                         "ItemData",   "UserData", "RouletteData", "ScheduleWorkData",
+                                                         "CouponData", "Tutorial"};
 } // namespace eDataKey
 
 /// The purchases that a store can give back to a player on a new device.
@@ -83,7 +86,9 @@ private:
     static void writeText(eDataKeyIndex key, std::string_view json);
     static bool flush();
 
-    Slots<StageData, ClubData, DancerData, DecoData, ItemData, UserData, RouletteData, ScheduleWorkData, CouponData, TutorialData> m_records;
+    Slots<StageData, ClubData, DancerData, DecoData, ItemData, UserData, RouletteData, ScheduleWorkData, CouponData,
+          TutorialData>
+        m_records;
 };
 
 } // namespace Glimmerstep

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "framework/ads/AdsUnit.h"
 #include "framework/tables/Table.h"
 #include "game/data/tables/eAdsSystem.h"
 #include "game/data/tables/eTable.h"
 #include "game/foundation/Glimmerstep.h"
+
 #include <string>
 
 namespace Glimmerstep {
@@ -16,9 +16,9 @@ struct AdsIdRow : TableRow {
     static constexpr eTable kTable = eTable::AdsId;
     void parse(Cells& cells);
 
-    AdsUnit::eCom com{};
+    int com{};
     eDevice device{};
-    AdsUnit::eUnit unit{};
+    int unit{};
     int unitIndex = 0;
     std::string appId;
     std::string unitId;
@@ -26,9 +26,9 @@ struct AdsIdRow : TableRow {
 
 class AdsIdTable : public Table<AdsIdRow> {
 public:
-    const AdsIdRow* findRow(AdsUnit::eCom com, eDevice device, AdsUnit::eUnit unit, int unitIndex) const;
+    const AdsIdRow* findRow(int com, eDevice device, int unit, int unitIndex) const;
     /// Empty when the network has no row for that device.
-    std::string getAppId(AdsUnit::eCom com, eDevice device) const;
+    std::string getAppId(int com, eDevice device) const;
 };
 
 /// The rules and the reward of one advert placement.
@@ -36,7 +36,7 @@ struct AdsSystemRow : TableRow {
     static constexpr eTable kTable = eTable::AdsSystem;
     void parse(Cells& cells);
 
-    AdsUnit::eUnit adsType{};
+    int adsType{};
     int adsUnitIndex = 0;
     int intervalTime = 0; ///< Seconds between two showings, or the cool-down of a reward.
     int intervalCount = 0;

@@ -1,6 +1,7 @@
 #include "game/data/tables/BlockTables.h"
 
 #include "framework/core/Console.h"
+
 #include <algorithm>
 #include <stdexcept>
 

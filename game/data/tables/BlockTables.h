@@ -3,6 +3,7 @@
 #include "framework/tables/Table.h"
 #include "game/data/tables/eTable.h"
 #include "game/foundation/Glimmerstep.h"
+
 #include <map>
 #include <span>
 #include <string>

@@ -4,6 +4,7 @@
 #include "game/data/tables/eTable.h"
 #include "game/foundation/Glimmerstep.h"
 #include "platform/BigInt.h"
+
 #include <string>
 
 namespace Glimmerstep {

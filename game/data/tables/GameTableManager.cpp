@@ -1,5 +1,6 @@
 #include "game/data/tables/GameTableManager.h"
 
+#include "engine/text/Text.h"
 #include "game/data/tables/AdsTables.h"
 #include "game/data/tables/BlockTables.h"
 #include "game/data/tables/ClubTables.h"
@@ -10,7 +11,7 @@
 #include "game/foundation/GameConstants.h"
 #include "game/foundation/GameSettings.h"
 #include "game/foundation/LanguageHelper.h"
-#include "engine/text/Text.h"
+
 #include <algorithm>
 #include <ranges>
 #include <stdexcept>
@@ -34,7 +35,8 @@ bool isCleared(int stageId) {
 
 template <class GameTable>
 void GameTableManager::loadTable(std::string_view name) {
-    TableSet::load<GameTable>(GameTable::Row::kTable, fmt::format("Table/{}Table", name), GameConstants::AES_IV(), GameConstants::AES_KEY());
+    TableSet::load<GameTable>(GameTable::Row::kTable, fmt::format("Table/{}Table", name), GameConstants::AES_IV(),
+                              GameConstants::AES_KEY());
 }
 
 void GameTableManager::loadStringTable() {

@@ -4,6 +4,7 @@
 #include "game/data/tables/GeneralTables.h"
 #include "game/data/tables/eTable.h"
 #include "game/foundation/Glimmerstep.h"
+
 #include <string>
 #include <string_view>
 #include <vector>

@@ -1,6 +1,5 @@
 #include "game/data/tables/LevelFormula.h"
 
-
 namespace Glimmerstep {
 
 BigInt LevelFormula::CalcLevelToValue(int level, int increase, const BigInt& value) {

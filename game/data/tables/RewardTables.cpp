@@ -1,6 +1,5 @@
 #include "game/data/tables/RewardTables.h"
 
-
 namespace Glimmerstep {
 
 void RewardItemRow::parse(Cells& cells) {

@@ -4,6 +4,7 @@
 #include "game/data/eItem.h"
 #include "game/data/tables/eTable.h"
 #include "game/foundation/Glimmerstep.h"
+
 #include <algorithm>
 #include <string>
 #include <string_view>

@@ -1,6 +1,5 @@
 #include "game/data/tables/ShopTables.h"
 
-
 namespace Glimmerstep {
 
 void GoldShopRow::parse(Cells& cells) {

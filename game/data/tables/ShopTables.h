@@ -6,6 +6,7 @@
 #include "game/data/tables/eTable.h"
 #include "game/foundation/Glimmerstep.h"
 #include "platform/BigInt.h"
+
 #include <array>
 #include <string>
 #include <string_view>

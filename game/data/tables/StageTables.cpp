@@ -2,6 +2,7 @@
 
 #include "framework/core/Console.h"
 #include "game/data/tables/GameTableManager.h"
+
 #include <algorithm>
 #include <stdexcept>
 

@@ -5,6 +5,7 @@
 #include "game/data/tables/eAdsSystem.h"
 #include "game/data/tables/eTable.h"
 #include "game/foundation/Glimmerstep.h"
+
 #include <array>
 #include <map>
 #include <string>

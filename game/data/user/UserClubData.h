@@ -3,6 +3,7 @@
 #include "game/data/save/Records.h"
 #include "game/foundation/Glimmerstep.h"
 #include "platform/BigInt.h"
+
 #include <vector>
 
 namespace Glimmerstep {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/data/save/Records.h"
+
 #include <string_view>
 
 namespace Glimmerstep {

@@ -2,6 +2,7 @@
 
 #include "engine/draw/Sprite.h"
 #include "game/foundation/Glimmerstep.h"
+
 #include <list>
 #include <map>
 #include <string>

@@ -1,6 +1,5 @@
 #pragma once
 
-
 namespace Glimmerstep {
 
 /// What one scene leaves for another. None of it is saved.

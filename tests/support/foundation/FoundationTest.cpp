@@ -11,6 +11,7 @@
 #include "game/foundation/GamePoolManager.h"
 #include "game/foundation/GameSettings.h"
 #include "game/foundation/SoundManager.h"
+
 #include <algorithm>
 
 namespace Glimmerstep {
@@ -35,7 +36,11 @@ void FoundationTest::startGame() {
 }
 
 void FoundationTest::killGame() {
+    const DateTime now = wallClock().now();
+    stopRuntime();
+    testPlatform.restart();
     restartRuntime();
+    wallClock().set(now);
 }
 
 void FoundationTest::restartGame() {

@@ -1,8 +1,9 @@
 #pragma once
 
-#include "game/foundation/Glimmerstep.h"
 #include "game/data/user/User.h"
+#include "game/foundation/Glimmerstep.h"
 #include "tests/support/engine/EngineTest.h"
+
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -18,7 +19,7 @@ public:
     explicit FoundationTest(Start start = Start::Now);
 
     void startGame();
-    /// Ends the run as a kill would, and begins one with nothing loaded on the same saves.
+    /// Ends the run without telling it to quit, and begins one with nothing loaded on what is on disk.
     void killGame();
     void restartGame();
 
