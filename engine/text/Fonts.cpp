@@ -198,6 +198,7 @@ struct Fonts::State {
         const auto found = std::ranges::find_if(candidates, [&](Face face) { return typeface(face).has(points); });
         glyph.missing = found == candidates.end();
         glyph.face = glyph.missing ? Latin : *found;
+        glyph.intricate = glyph.face > Cyrillic;
         glyph.advance = typeface(glyph.face).advance(cluster);
         return glyph;
     }
@@ -225,7 +226,7 @@ const Glyph& Fonts::glyph(const std::string& cluster) {
 }
 
 float Fonts::kerning(const Glyph& left, const Glyph& right) {
-    if (left.face != right.face || left.face > Cyrillic || left.blank || right.blank)
+    if (left.face != right.face || left.intricate || left.blank || right.blank)
         return 0;
     const auto [entry, isNew] = m_state->kernings.try_emplace({&left, &right});
     if (isNew)

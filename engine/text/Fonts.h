@@ -16,7 +16,8 @@ struct Glyph {
     int face = 0;
     float advance = 0; ///< In ems.
     bool blank = false;
-    bool missing = false; ///< No font has it.
+    bool intricate = false; ///< Of a script whose strokes would run together if they were thickened.
+    bool missing = false;   ///< No font has it.
 };
 
 /// How much of each pixel a glyph covers, in rows from the top.

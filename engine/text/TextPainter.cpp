@@ -1,6 +1,7 @@
 #include "engine/text/TextPainter.h"
 
 #include "engine/draw/DrawList.h"
+#include "engine/text/Fonts.h"
 #include "engine/text/GlyphAtlas.h"
 #include "engine/text/TextLayout.h"
 
@@ -10,6 +11,8 @@ namespace {
 /// In ems. A line is centred on its capitals and digits.
 constexpr float kCapHeight = 0.73f;
 constexpr float kBaselineFromTop = (1 + kCapHeight) / 2;
+/// Letters look thinner inside an outline, which this many ems make up for.
+constexpr float kThickening = 0.023f;
 /// All the ink of a line lies within this many ems of its baseline.
 constexpr float kInkReach = 1.5f;
 
@@ -39,7 +42,8 @@ void TextPainter::paint(Color fill) const {
         apply({.outline = outline, .drop = m_style.drop, .top = ink});
     if (outline > 0)
         apply({.outline = outline, .top = ink});
-    apply({.top = fill, .bottom = m_style.bottomColor.value_or(fill).withAlpha(fill.a)});
+    const int thickening = outline > 0 ? static_cast<int>(kThickening * static_cast<float>(m_rasterSize)) : 0;
+    apply({.thickening = thickening, .top = fill, .bottom = m_style.bottomColor.value_or(fill).withAlpha(fill.a)});
 }
 
 void TextPainter::apply(const Coat& coat) const {
@@ -55,7 +59,8 @@ void TextPainter::apply(const Coat& coat) const {
             continue;
 
         for (const TextLayout::Placed& placed : line.glyphs) {
-            const GlyphAtlas::Picture& picture = m_atlas.picture(*placed.glyph, m_rasterSize, coat.outline);
+            const int growth = coat.outline + (placed.glyph->intricate ? 0 : coat.thickening);
+            const GlyphAtlas::Picture& picture = m_atlas.picture(*placed.glyph, m_rasterSize, growth);
             const Vec2 pen(placed.x, -coat.drop);
             Quad quad = makeQuad(toScreen, {picture.rect.min + pen, picture.rect.max + pen}, picture.uv, coat.top);
             if (coat.bottom != coat.top) {

@@ -28,6 +28,8 @@ private:
     struct Coat {
         /// In pixels of the rasterised glyphs.
         int outline = 0;
+        /// Added to the outline of simple letters.
+        int thickening = 0;
         /// In ems.
         float drop = 0;
         Color top;

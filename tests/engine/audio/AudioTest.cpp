@@ -1,0 +1,135 @@
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/MixerDevice.h"
+#include "tests/support/engine/EngineTest.h"
+
+#include <atomic>
+#include <cstdlib>
+
+namespace Engine {
+namespace {
+
+constexpr std::string_view kEffect = "Sound/SE/SEClick";
+constexpr std::string_view kMusic = "Sound/Bgm/BgmClub1";
+
+class AudioSourceTest : public EngineTest {
+protected:
+    AudioSource& m_source = world().create("Speaker").add<AudioSource>();
+};
+
+TEST_F(AudioSourceTest, TheSilentDeviceKeepsTimeThroughPausesToTheEnd) {
+    EXPECT_FALSE(loadAudioClip("Sound/SE/Nothing"));
+    m_source.setClip(loadAudioClip(kMusic));
+    m_source.play();
+    runFor(1);
+    m_source.pause();
+    runFor(1);
+    EXPECT_FALSE(m_source.isPlaying());
+    m_source.unPause();
+    runFor(1);
+    EXPECT_EQ(m_source.positionInSamples(), 2 * kSampleRate);
+
+    ASSERT_TRUE(runUntil([&] { return !m_source.isPlaying(); }, 300));
+    EXPECT_EQ(m_source.positionInSamples(), m_source.clip()->lengthInSamples());
+}
+
+TEST_F(AudioSourceTest, ALoopPlaysUntilItsObjectIsDeactivated) {
+    m_source.setClip(loadAudioClip(kEffect));
+    m_source.setLoop(true);
+    m_source.play();
+    runFor(5);
+    EXPECT_TRUE(m_source.isPlaying());
+    EXPECT_LT(m_source.positionInSamples(), m_source.clip()->lengthInSamples());
+
+    m_source.object().setActive(false);
+    EXPECT_FALSE(m_source.isPlaying());
+}
+
+/// Listens to the real mixer, which runs in real time on a thread of its own.
+class MixerTest : public EngineTest {
+protected:
+    /// The loudest sample of the next few buffers that are mixed from start to end.
+    float listen() {
+        waitForBuffers(2);
+        m_peak = 0;
+        waitForBuffers(6);
+        return m_peak;
+    }
+
+    std::unique_ptr<Voice> play(std::string_view path, float volume = 1, bool loops = true) {
+        return m_mixer->play(*loadAudioClip(path), volume, loops);
+    }
+
+    std::atomic<float> m_peak = 0;
+    std::atomic<int> m_buffers = 0;
+    std::unique_ptr<MixerDevice> m_mixer =
+        MixerDevice::open({.isMuted = true, .tap = [this](std::span<const float> samples) { hear(samples); }});
+
+private:
+    void hear(std::span<const float> samples) {
+        for (const float sample : samples)
+            m_peak = std::max(m_peak.load(), std::abs(sample));
+        ++m_buffers;
+        m_buffers.notify_all();
+    }
+
+    void waitForBuffers(int count) {
+        while (count-- > 0)
+            m_buffers.wait(m_buffers);
+    }
+};
+
+TEST_F(MixerTest, EffectsAndMusicObeyVolumePauseAndSuspension) {
+    for (const std::string_view path : {kEffect, kMusic}) {
+        SCOPED_TRACE(path);
+        std::unique_ptr<Voice> voice = play(path, 0);
+        EXPECT_EQ(listen(), 0);
+        voice->setVolume(1);
+        EXPECT_GT(listen(), 0.02f);
+
+        m_mixer->setSuspended(true);
+        EXPECT_EQ(listen(), 0);
+        EXPECT_TRUE(voice->isPlaying());
+        voice->setPaused(true);
+        m_mixer->setSuspended(false);
+        EXPECT_EQ(listen(), 0);
+        voice->setPaused(false);
+        EXPECT_GT(listen(), 0.02f);
+
+        voice.reset();
+        EXPECT_EQ(listen(), 0);
+    }
+}
+
+TEST_F(MixerTest, AnEffectEndsAtItsLengthAndNewMusicTakesOverFromTheOld) {
+    std::unique_ptr<Voice> old = play(kMusic);
+    const std::unique_ptr<Voice> music = play(kMusic);
+    EXPECT_FALSE(old->isPlaying());
+    old.reset();
+
+    const std::unique_ptr<Voice> click = play(kEffect, 1, false);
+    while (click->isPlaying())
+        listen();
+    EXPECT_EQ(click->position(), loadAudioClip(kEffect)->lengthInSamples());
+    EXPECT_TRUE(music->isPlaying());
+    EXPECT_GT(music->position(), 0);
+}
+
+TEST_F(MixerTest, ManySoundsTogetherAllPlayAndDoNotClip) {
+    std::vector<std::unique_ptr<Voice>> voices;
+    for (int i = 0; i < 40; ++i)
+        voices.push_back(play(kEffect));
+    EXPECT_THAT(listen(), testing::AllOf(testing::Gt(0.9f), testing::Lt(1.0f)));
+    EXPECT_TRUE(std::ranges::all_of(voices, &Voice::isPlaying));
+}
+
+TEST_F(MixerTest, ItOpensWhereThereIsNoSoundDevice) {
+    m_mixer.reset();
+    setenv("SDL_AUDIODRIVER", "absent", 1);
+    m_mixer = MixerDevice::open({});
+    unsetenv("SDL_AUDIODRIVER");
+    ASSERT_TRUE(m_mixer);
+    EXPECT_TRUE(play(kEffect)->isPlaying());
+}
+
+} // namespace
+} // namespace Engine

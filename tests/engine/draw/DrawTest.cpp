@@ -1,0 +1,249 @@
+#include "engine/core/Random.h"
+#include "engine/draw/Display.h"
+#include "engine/draw/DrawList.h"
+#include "engine/draw/Image.h"
+#include "engine/draw/LightningLine.h"
+#include "engine/draw/ParticleSystem.h"
+#include "engine/draw/SpriteRenderer.h"
+#include "engine/scene/Screen.h"
+#include "engine/ui/Canvas.h"
+#include "tests/support/engine/EngineTest.h"
+
+#include <cstdlib>
+
+namespace Engine {
+namespace {
+
+constexpr std::uint32_t kBlack = 0x000000, kWhite = 0xffffff, kRed = 0xff0000, kGreen = 0x00ff00, kBlue = 0x0000ff;
+
+MATCHER_P(IsNear, rgb, fmt::format("is near {:06x}", rgb)) {
+    *result_listener << fmt::format("{:06x}", arg);
+    return std::ranges::all_of(std::array{0, 8, 16}, [&](int shift) {
+        return std::abs(static_cast<int>(arg >> shift & 255) - static_cast<int>(rgb >> shift & 255)) <= 3;
+    });
+}
+
+/// A picture of 40 by 40 points: `inner`, with a rim of 10 points.
+Pixels framed(std::uint32_t rim, std::uint32_t inner) {
+    Pixels pixels = Pixels::blank(40, 40);
+    for (int y = 0; y < 40; ++y) {
+        for (int x = 0; x < 40; ++x) {
+            const std::uint32_t rgba = (std::min({x, y, 39 - x, 39 - y}) < 10 ? rim : inner) << 8 | 255;
+            for (int channel = 0; channel < 4; ++channel)
+                pixels.rgba[pixels.offsetOf(x, y) + channel] = rgba >> (24 - 8 * channel);
+        }
+    }
+    return pixels;
+}
+
+/// Looks at the pixels of a small screen whose origin is in the middle. The parameter names SDL's renderer.
+class PixelTest : public EngineTest, public testing::WithParamInterface<const char*> {
+protected:
+    PixelTest() {
+        setenv("SDL_RENDER_DRIVER", GetParam(), 1);
+        attachDisplay();
+        unsetenv("SDL_RENDER_DRIVER");
+        screen().setSize({200, 200});
+        m_canvas.add<Canvas>();
+    }
+
+    Object& box(Vec2 centre, Vec2 size) { return m_canvas.addChild("Box").place(centre, size); }
+
+    std::uint32_t colorAt(int x, int y) {
+        stepFrames();
+        const Pixels pixels = *screen().capture();
+        const std::uint8_t* pixel = &pixels.rgba[pixels.offsetOf(100 + x, 100 - y)];
+        return pixel[0] << 16 | pixel[1] << 8 | pixel[2];
+    }
+
+    Object& m_canvas = world().create("Canvas");
+};
+
+INSTANTIATE_TEST_SUITE_P(Renderers, PixelTest, testing::Values("opengl", "software"),
+                         [](const auto& test) { return test.param; });
+
+TEST_P(PixelTest, TintOpacityAndBlendingCombine) {
+    const SpritePtr white = makeSprite(framed(kWhite, kWhite));
+    const auto layer = [&](float x, std::uint32_t rgb) -> Image& {
+        auto& image = box({x, 0}, {100, 100}).add<Image>(Color::hex(rgb));
+        image.setSprite(white);
+        return image;
+    };
+    layer(0, kRed);
+    layer(-70, kGreen).setBlend(Blend::Additive);
+    layer(70, kBlue).object().setOpacity(0.5f);
+
+    EXPECT_THAT(colorAt(0, 0), IsNear(kRed));
+    EXPECT_THAT(colorAt(-35, 0), IsNear(0xffff00));
+    EXPECT_THAT(colorAt(35, 0), IsNear(0x800080));
+    EXPECT_THAT(colorAt(0, 70), IsNear(kBlack));
+}
+
+TEST_P(PixelTest, ANineSliceKeepsItsBorderAndFillsUncoverIt) {
+    auto sprite = std::make_shared<Sprite>(*makeSprite(framed(kRed, kGreen)));
+    sprite->border = Insets::all(12);
+    auto& image = box({0, 0}, {160, 160}).add<Image>();
+    image.setSprite(sprite);
+    EXPECT_THAT(colorAt(-74, 0), IsNear(kRed));
+    EXPECT_THAT(colorAt(-64, 0), IsNear(kGreen));
+
+    image.setFillAmount(0.25f);
+    using Case = std::tuple<Image::Fill, glm::ivec2, glm::ivec2>;
+    for (const auto& [fill, shown, hidden] :
+         {Case{Image::Fill::Horizontal, {-45, 0}, {-35, 0}}, Case{Image::Fill::Vertical, {0, -45}, {0, -35}},
+          Case{Image::Fill::Radial, {20, 10}, {20, -10}}}) {
+        image.setFill(fill);
+        EXPECT_THAT(colorAt(shown.x, shown.y), IsNear(kGreen));
+        EXPECT_THAT(colorAt(hidden.x, hidden.y), IsNear(kBlack));
+    }
+}
+
+TEST_P(PixelTest, ClippingCutsATurnedPictureWithoutSqueezingIt) {
+    Object& window = box({50, 0}, {100, 200}).setClipsChildren(true);
+    window.addChild("Picture")
+        .place({-50, 0}, {120, 120})
+        .setRotation(45)
+        .add<Image>()
+        .setSprite(makeSprite(framed(kRed, kGreen)));
+
+    EXPECT_THAT(colorAt(-4, 0), IsNear(kBlack));
+    EXPECT_THAT(colorAt(4, 0), IsNear(kGreen));
+    EXPECT_THAT(colorAt(65, 0), IsNear(kRed));
+}
+
+TEST_P(PixelTest, OverlappingMasksShowOrHideASpriteOnlyWhileActive) {
+    auto& sprite = box({0, 0}, {0, 0}).setScale(4).setOpacity(0.5f).add<SpriteRenderer>();
+    sprite.setSprite(makeSprite(framed(kWhite, kWhite)));
+    Object& mask = box({-20, 0}, {60, 60}).add<SpriteMask>().object();
+    box({20, 0}, {60, 60}).add<SpriteMask>();
+
+    sprite.setMaskInteraction(MaskInteraction::VisibleInside);
+    EXPECT_THAT(colorAt(0, 0), IsNear(0x808080));
+    EXPECT_THAT(colorAt(0, 50), IsNear(kBlack));
+
+    sprite.setMaskInteraction(MaskInteraction::VisibleOutside);
+    EXPECT_THAT(colorAt(-30, 0), IsNear(kBlack));
+    EXPECT_THAT(colorAt(0, 50), IsNear(0x808080));
+    mask.setActive(false);
+    EXPECT_THAT(colorAt(-30, 0), IsNear(0x808080));
+}
+
+TEST_P(PixelTest, LightningFollowsItsTargetUntilThatIsGone) {
+    Object& target = world().create("Target").setPosition({0.8f, 0});
+    auto& bolt = world().create("Bolt").add<LightningLine>();
+    bolt.setEndObject(&target);
+    EXPECT_NE(colorAt(78, 0), kBlack);
+
+    target.setPosition({0, 0.8f});
+    EXPECT_EQ(colorAt(78, 0), kBlack);
+    EXPECT_NE(colorAt(0, 78), kBlack);
+
+    target.destroy();
+    EXPECT_EQ(colorAt(0, 78), kBlack);
+}
+
+TEST(DrawListTest, BatchingNeverChangesWhichOfTwoOverlappingQuadsIsOnTop) {
+    constexpr int kQuads = 250;
+    std::vector<TexturePtr> textures{nullptr};
+    for (int i = 0; i < 3; ++i)
+        textures.push_back(std::make_shared<Texture>(Pixels::blank(1, 1)));
+    textures.back()->setWhitePixel({0, 0});
+
+    DrawList list;
+    list.begin(Screen::kPortrait);
+    Random random(7);
+    std::vector<Rect> rects;
+    for (int i = 0; i < kQuads; ++i) {
+        rects.push_back(Rect::around({random.range(50, 670), random.range(50, 1230)}, Vec2(random.range(10, 90))));
+        const Color number = Color::hex(i << 16);
+        list.add(makeQuad({}, rects.back(), {}, number), textures[random.range(0, 4)], Blend::Normal,
+                 list.screenRect());
+    }
+
+    std::vector<int> drawn;
+    for (const DrawList::Batch& batch : list.batches())
+        for (std::size_t i = 0; i < batch.vertices.size(); i += 4)
+            drawn.push_back(batch.vertices[i].color.r);
+    ASSERT_EQ(drawn.size(), kQuads);
+    for (int later = 0; later < kQuads; ++later)
+        for (int earlier = 0; earlier < later; ++earlier)
+            ASSERT_TRUE(drawn[earlier] < drawn[later] ||
+                        rects[drawn[earlier]].intersection(rects[drawn[later]]).isEmpty());
+    EXPECT_LT(list.batches().size(), 30U);
+}
+
+using SpriteTest = EngineTest;
+
+TEST_F(SpriteTest, AnImageSurvivesPngAndOtherBytesAreRefused) {
+    Pixels pixels = framed(kRed, kBlue);
+    pixels.rgba[3] = 77;
+    const std::vector<std::uint8_t> png = encodePng(pixels);
+
+    EXPECT_EQ(decodeImage(png).value().rgba, pixels.rgba);
+    EXPECT_FALSE(decodeImage(std::span(png).first(png.size() / 2)));
+    EXPECT_FALSE(decodeImage({}));
+}
+
+TEST_F(SpriteTest, ABackdropIsSharedWhileShownAndThenLetGo) {
+    Object& scene = world().create("Backdrop");
+    const std::weak_ptr<Texture> texture = scene.add<SpriteRenderer>("backdrop_play1").sprite()->texture;
+    EXPECT_EQ(findSprite("backdrop_play1")->texture, texture.lock());
+
+    scene.destroy();
+    stepFrames();
+    EXPECT_TRUE(texture.expired());
+}
+
+TEST_F(SpriteTest, AMissingSpriteOrImageFileIsReportedAndTheFrameGoesOn) {
+    world().create("Unknown").add<SpriteRenderer>("no_such_sprite");
+    expectError("no_such_sprite");
+
+    const auto lost = std::make_shared<Texture>("lost.png", glm::ivec2(1));
+    world().create("Lost").add<SpriteRenderer>().setSprite(
+        std::make_shared<Sprite>(Sprite{.size = Vec2(9), .texture = lost}));
+    attachDisplay();
+    screen().draw();
+    expectError("lost.png");
+    screen().draw();
+}
+
+class ParticleTest : public EngineTest {
+protected:
+    static std::size_t particlesDrawn() {
+        DrawList list;
+        list.gatherScene();
+        return list.batches().empty() ? 0 : list.batches().front().vertices.size() / 4;
+    }
+
+    Object& m_object = world().create("Particles");
+};
+
+TEST_F(ParticleTest, ABurstDiesAndBeginsAnewWithItsObject) {
+    auto& burst = m_object.add<ParticleSystem>(ParticleSystem::Settings{.sprite = "fx_dot", .burst = 12});
+    runFor(0.5f);
+    EXPECT_EQ(particlesDrawn(), 12U);
+    EXPECT_TRUE(burst.isAlive());
+    runFor(0.2f);
+    EXPECT_EQ(particlesDrawn(), 0U);
+    EXPECT_FALSE(burst.isAlive());
+
+    m_object.setActive(false).setActive(true);
+    EXPECT_TRUE(burst.isAlive());
+}
+
+TEST_F(ParticleTest, ALoopHoldsItsNumberAndOutlivesItsStopByOneLifetime) {
+    auto& fountain = m_object.add<ParticleSystem>(
+        ParticleSystem::Settings{.sprite = "fx_dot", .rate = 20, .loops = true, .lifetime = {1}});
+    runFor(30);
+    EXPECT_NEAR(particlesDrawn(), 20, 1);
+
+    fountain.stop();
+    runFor(0.5f);
+    EXPECT_NEAR(particlesDrawn(), 10, 1);
+    EXPECT_TRUE(fountain.isAlive());
+    runFor(0.6f);
+    EXPECT_FALSE(fountain.isAlive());
+}
+
+} // namespace
+} // namespace Engine
