@@ -3,6 +3,7 @@
 #include "game/foundation/ExtentionHelper.h"
 
 #include <algorithm>
+#include <sstream>
 
 namespace Glimmerstep {
 namespace {
@@ -49,6 +50,14 @@ std::string BigIntHelper::BigIntToString(const BigInt& amount, int setUnitCount,
 std::string BigIntHelper::BigIntToString(std::string_view decimalText, int setUnitCount, int pointCount) {
     const Abbreviation number(decimalText, 3, setUnitCount);
     return number.text(std::min(pointCount, static_cast<int>(number.head.size())));
+}
+
+std::vector<BigInt> BigIntHelper::toListBigInt(TableRow::Cells& cells) {
+    std::vector<BigInt> amounts;
+    std::istringstream pieces(cells.toString() + ',');
+    for (std::string piece; std::getline(pieces, piece, ',');)
+        amounts.push_back(BigInt::parse(piece));
+    return amounts;
 }
 
 BigInt BigIntHelper::lerp(const BigInt& p0, const BigInt& p1, float d) {

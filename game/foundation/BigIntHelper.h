@@ -5,6 +5,8 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
+#include "framework/tables/TableRow.h"
 
 namespace Glimmerstep {
 
@@ -16,6 +18,9 @@ namespace BigIntHelper {
 std::string BigIntToString(const BigInt& amount, int setUnitCount = 1, int pointCount = 2);
 /// The form of a dancer's income, from decimal text, with three digits to a unit: "1234" is "1.2 A".
 std::string BigIntToString(std::string_view decimalText, int setUnitCount = 1, int pointCount = 2);
+
+/// Reads a table cell of amounts separated by commas.
+std::vector<BigInt> toListBigInt(TableRow::Cells& cells);
 
 /// The amount at `d` of the way from `p0` to `p1`, for counters that roll.
 BigInt lerp(const BigInt& p0, const BigInt& p1, float d);

@@ -1,3 +1,4 @@
+#include "framework/tables/AES.h"
 #include "tools/pack/Image.h"
 #include "tools/pack/Process.h"
 #include "tools/pack/Steps.h"
@@ -44,6 +45,20 @@ protected:
     Path m_content = m_folder / "my content; $(x)";
     Path m_resources = m_folder / "it's built";
 };
+
+TEST_F(PackTest, TablesLoseTheirCommentsAndGainEveryLanguage) {
+    const std::string key = std::string(43, 'A') + "=";
+    const std::string iv = std::string(22, 'A') + "==";
+    add("settings/GameSettings.json", json{{"cipher", {{"key", key}, {"iv", iv}}}}.dump());
+    add("tables/StringTable.tsv", "# About\nid\tEn\tKr\tJp\n\n7\te\t\tj\t# a note\r\n");
+    pack();
+
+    const std::string row = Zumbrel::AES::Encode("7\te\te\tj\te\te\te\te\te\te\te\te\te\te\te", iv, key);
+    EXPECT_THAT(readFile(m_resources / "Table/StringTable.txt"), testing::EndsWith("\tTr\n" + row + "\n"));
+
+    add("tables/StringTable.tsv", "id\tEn\n7 typed with a space\n");
+    EXPECT_THAT([&] { pack(); }, ThrowsMessage<std::runtime_error>(HasSubstr("StringTable.tsv:2")));
+}
 
 TEST_F(PackTest, TheIndexDescribesSpritesAndPages) {
     draw("ui/deep/panel", R"(stroke-width="3" width="40" height="20" viewBox="-20 -10 40 20" )"

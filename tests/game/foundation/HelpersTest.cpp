@@ -1,0 +1,96 @@
+#include "engine/scene/Object.h"
+#include "game/foundation/BigIntHelper.h"
+#include "game/foundation/ExtentionHelper.h"
+#include "game/foundation/ResourceManager.h"
+#include "game/foundation/TimeHelper.h"
+#include "game/foundation/TweenHelper.h"
+#include "tests/support/foundation/FoundationTest.h"
+#include <cmath>
+
+namespace Glimmerstep {
+namespace {
+
+using namespace std::chrono_literals;
+
+using HelpersTest = FoundationTest;
+
+TEST_F(HelpersTest, GoldIsAbbreviatedInBothForms) {
+    const std::array<const char*, 3> cases[] = {
+        {"0", "0", "0"},
+        {"99", "99", "99"},
+        {"100", "1.00 A", "100"},
+        {"1000", "10.00 A", "1.0 A"},
+        {"1299", "12.99 A", "1.2 A"},
+        {"12399", "1.23 B", "12.39 A"},
+        {"123456", "12.34 B", "123.45 A"},
+        {"1234567", "1.23 C", "1.2 B"},
+    };
+    for (const auto& [amount, byTwos, byThrees] : cases) {
+        EXPECT_EQ(BigIntHelper::BigIntToString(BigInt::parse(amount)), byTwos);
+        EXPECT_EQ(BigIntHelper::BigIntToString(amount), byThrees);
+    }
+    EXPECT_EQ(BigIntHelper::BigIntToString(BigInt(123456), 2, 0), "1,234 A");
+}
+
+TEST_F(HelpersTest, TheSuffixesRunFromAToZZ) {
+    const std::pair<int, const char*> cases[] = {{26, "1.00 Z"}, {27, "1.00 AA"}, {52, "1.00 AZ"}, {53, "1.00 BA"}, {702, "1.00 ZZ"}, {703, "1.00"}};
+    for (const auto& [unit, text] : cases)
+        EXPECT_EQ(BigIntHelper::BigIntToString(BigInt::parse("1" + std::string(2 * unit, '0'))), text);
+}
+
+TEST_F(HelpersTest, ACellHoldsAListOfAmounts) {
+    TableRow::Cells cells("10,200,3000\t1,");
+    EXPECT_THAT(BigIntHelper::toListBigInt(cells), testing::ElementsAre(10, 200, 3000));
+    EXPECT_ANY_THROW(BigIntHelper::toListBigInt(cells));
+}
+
+TEST_F(HelpersTest, ARollingCounterHitsBothEndsExactly) {
+    EXPECT_EQ(BigIntHelper::lerp(7, 1000, 0), 7);
+    EXPECT_EQ(BigIntHelper::lerp(0, 1000, 0.5f), 500);
+    EXPECT_EQ(BigIntHelper::lerp(7, 1000, 1), 1000);
+    EXPECT_EQ(BigIntHelper::lerp(7, 1000, 1.5f), 1000);
+}
+
+TEST_F(HelpersTest, TimesAndNumbersRead) {
+    using namespace TimeHelper;
+    EXPECT_EQ(TimeSpan_DDHH(23h + 59min), "23 H");
+    EXPECT_EQ(TimeSpan_DDHH(24h), "1 D 0 H");
+    EXPECT_EQ(TimeSpan_HHMMSS(26h + 3min + 7s), "26:03:07");
+    EXPECT_EQ(TimeSpan_MMSS(1h + 2min + 5900ms), "62:05");
+    EXPECT_EQ(TimeSpan_MMSS_00(65.7f), "01:05");
+    EXPECT_EQ(TimeSpan_MMSS_00(6000), "100:00");
+    for (const float nothing : {0.99f, -70.0f, NAN, INFINITY})
+        EXPECT_EQ(TimeSpan_HHMMSS(nothing), "0:00:00");
+
+    EXPECT_EQ(ExtentionHelper::IntComma(1'000'000), "1,000,000");
+    EXPECT_EQ(ExtentionHelper::DoubleCommma(1234.5), "1,234.50");
+}
+
+TEST_F(HelpersTest, AWindowOpensInAPausedGameOnlyOnUnscaledTime) {
+    Object& pauseWindow = world().create("Pause");
+    Object& toast = world().create("Toast");
+    bool isOpen = false;
+    frameTime().setScale(0);
+    TweenHelper::openWindowScale(pauseWindow, {}, [&] { isOpen = true; }, true);
+    TweenHelper::openWindowScale(toast);
+    runFor(0.5f);
+
+    EXPECT_TRUE(isOpen);
+    EXPECT_EQ(pauseWindow.scale(), Vec2(1));
+    EXPECT_NEAR(toast.scale().x, 0, 1e-5);
+}
+
+TEST_F(HelpersTest, AMissingResourceIsReportedAndGivesNull) {
+    ResourceManager& manager = ResourceManager::Instance();
+    EXPECT_NE(manager.getSprite("any/folder/icon_heart"), nullptr);
+    EXPECT_EQ(manager.getSprite("no/such_sprite"), nullptr);
+    expectError("no/such_sprite is not found");
+    EXPECT_EQ(manager.instantiate<Component>("No/Template"), nullptr);
+    expectError("No/Template is not found");
+    EXPECT_EQ(manager.instantiate(777), nullptr);
+    expectError("777 is not found");
+}
+
+} // namespace
+
+} // namespace Glimmerstep
