@@ -3,27 +3,27 @@
 namespace Glimmerstep {
 
 void AdsIdRow::parse(Cells& cells) {
-    com = cells.toInt();
+    com = cells.toEnum<AdsUnit::eCom>();
     device = cells.toEnum<eDevice>();
-    unit = cells.toInt();
+    unit = cells.toEnum<AdsUnit::eUnit>();
     unitIndex = cells.toInt();
     appId = cells.toString();
     unitId = cells.toString();
 }
 
-const AdsIdRow* AdsIdTable::findRow(int com, eDevice device, int unit, int unitIndex) const {
+const AdsIdRow* AdsIdTable::findRow(AdsUnit::eCom com, eDevice device, AdsUnit::eUnit unit, int unitIndex) const {
     return Table::findRow([&](const AdsIdRow& row) {
         return row.com == com && row.device == device && row.unit == unit && row.unitIndex == unitIndex;
     });
 }
 
-std::string AdsIdTable::getAppId(int com, eDevice device) const {
+std::string AdsIdTable::getAppId(AdsUnit::eCom com, eDevice device) const {
     const AdsIdRow* found = Table::findRow([&](const AdsIdRow& row) { return row.com == com && row.device == device; });
     return found ? found->appId : "";
 }
 
 void AdsSystemRow::parse(Cells& cells) {
-    adsType = cells.toInt();
+    adsType = cells.toEnum<AdsUnit::eUnit>();
     adsUnitIndex = cells.toInt();
     intervalTime = cells.toInt();
     intervalCount = cells.toInt();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/ads/AdsUnit.h"
 #include "framework/tables/Table.h"
 #include "game/data/tables/eAdsSystem.h"
 #include "game/data/tables/eTable.h"
@@ -16,9 +17,9 @@ struct AdsIdRow : TableRow {
     static constexpr eTable kTable = eTable::AdsId;
     void parse(Cells& cells);
 
-    int com{};
+    AdsUnit::eCom com{};
     eDevice device{};
-    int unit{};
+    AdsUnit::eUnit unit{};
     int unitIndex = 0;
     std::string appId;
     std::string unitId;
@@ -26,9 +27,9 @@ struct AdsIdRow : TableRow {
 
 class AdsIdTable : public Table<AdsIdRow> {
 public:
-    const AdsIdRow* findRow(int com, eDevice device, int unit, int unitIndex) const;
+    const AdsIdRow* findRow(AdsUnit::eCom com, eDevice device, AdsUnit::eUnit unit, int unitIndex) const;
     /// Empty when the network has no row for that device.
-    std::string getAppId(int com, eDevice device) const;
+    std::string getAppId(AdsUnit::eCom com, eDevice device) const;
 };
 
 /// The rules and the reward of one advert placement.
@@ -36,7 +37,7 @@ struct AdsSystemRow : TableRow {
     static constexpr eTable kTable = eTable::AdsSystem;
     void parse(Cells& cells);
 
-    int adsType{};
+    AdsUnit::eUnit adsType{};
     int adsUnitIndex = 0;
     int intervalTime = 0; ///< Seconds between two showings, or the cool-down of a reward.
     int intervalCount = 0;

@@ -1,5 +1,6 @@
 #include "game/data/user/UserDancerData.h"
 
+#include "framework/device/ApplicationHelper.h"
 #include "game/data/StringHelper.h"
 #include "game/data/save/UserSerialize.h"
 #include "game/data/tables/ClubTables.h"
@@ -84,7 +85,8 @@ void UserDancerData::CheckReview() const {
     if (user.isAskReview() || BuyCount() < tables().getCommonIntValue(eCommon::ReviewDancerCount))
         return;
     user.setIsAskReview(true);
-    postMsg<MsgYesNoMessageWindow>(StringHelper::get(eString::MsgReview), Action());
+    postMsg<MsgYesNoMessageWindow>(StringHelper::get(eString::MsgReview),
+                                   [] { ApplicationHelper::openMarket(GameConstants::APP_IDENTIFIER); });
 }
 
 } // namespace Glimmerstep

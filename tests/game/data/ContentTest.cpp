@@ -9,6 +9,7 @@
 #include "game/foundation/GameSettings.h"
 #include "tests/support/foundation/ContentReferences.h"
 #include "tests/support/foundation/FoundationTest.h"
+
 #include <numeric>
 #include <regex>
 
@@ -35,7 +36,8 @@ void expectRows(eTable target, Reference reference, Column column, const char* n
             expectRow(target, row.*column, row, name);
 }
 
-#define EXPECT_REFERS(Row, column, target, reference) expectRows<Row>(eTable::target, reference, &Row::column, #Row "::" #column)
+#define EXPECT_REFERS(Row, column, target, reference)                                                                  \
+    expectRows<Row>(eTable::target, reference, &Row::column, #Row "::" #column)
 
 std::vector<int> oneTo(int last) {
     std::vector<int> ids(last);
@@ -120,7 +122,8 @@ TEST_F(ContentTest, TheRowsThatTheCodeNamesExist) {
     EXPECT_EQ(table<AdsSystemTable>().getSortIds(), oneTo(static_cast<int>(eAdsSystem::Pause)));
     EXPECT_EQ(table<ItemTable>().getIds(), oneTo(kItems.size()));
     EXPECT_EQ(table<RouletteTable>().getIds(), oneTo(8));
-    EXPECT_THAT(table<InAppTable>().getIds(), IsSupersetOf({InAppRow::kNoAds, InAppRow::kStarPack, InAppRow::kPackageSet, InAppRow::kItemPackage}));
+    EXPECT_THAT(table<InAppTable>().getIds(),
+                IsSupersetOf({InAppRow::kNoAds, InAppRow::kStarPack, InAppRow::kPackageSet, InAppRow::kItemPackage}));
     EXPECT_THAT(table<TutorialTable>().getIds(), IsSupersetOf({1, 2, 3, 4, 8, 9, 10}));
     for (const auto type : {eRewardItemType::Gold, eRewardItemType::Heart, eRewardItemType::Star})
         EXPECT_GT(tables().getRewardItemIdByType(type), 0);
@@ -148,7 +151,8 @@ TEST_F(ContentTest, TwoStarsAStagePayForEachDancerAsItUnlocks) {
 TEST_F(ContentTest, EveryGoldBoxGrowsWithEveryLevel) {
     for (const ClubRow& club : table<ClubTable>())
         for (const int level : oneTo(std::max(1, table<ClubGoldBoxTable>().getGoldBoxMaxLevel(club.id))))
-            EXPECT_GT(tables().getGoldBoxMaxGold(club.id, level), tables().getGoldBoxMaxGold(club.id, level - 1)) << "club " << club.id << ", level " << level;
+            EXPECT_GT(tables().getGoldBoxMaxGold(club.id, level), tables().getGoldBoxMaxGold(club.id, level - 1))
+                << "club " << club.id << ", level " << level;
 }
 
 TEST_F(ContentTest, EveryOfferCanBeTaken) {
@@ -157,7 +161,8 @@ TEST_F(ContentTest, EveryOfferCanBeTaken) {
     for (const ItemShopRow& offer : table<ItemShopTable>())
         EXPECT_EQ(offer.PriceType, ePriceType::Gold) << "item offer " << offer.id;
     for (const GoldShopRow& offer : table<GoldShopTable>())
-        EXPECT_EQ(offer.PriceType, offer.InAppId > 0 ? ePriceType::InApp : ePriceType::Ads) << "gold offer " << offer.id;
+        EXPECT_EQ(offer.PriceType, offer.InAppId > 0 ? ePriceType::InApp : ePriceType::Ads)
+            << "gold offer " << offer.id;
     for (const CouponRow& coupon : table<CouponTable>())
         EXPECT_THAT(coupon.coupon, testing::MatchesRegex("[A-Z0-9]+"));
 }
@@ -183,10 +188,6 @@ TEST_F(ContentTest, EveryLanguageKeepsThePlaceholdersAndCanBeDrawn) {
 
 TEST_F(ContentTest, EverySoundExists) {
     EXPECT_THAT(missingContent({.sounds = ContentReferences::collect().sounds}), IsEmpty());
-}
-
-TEST_F(ContentTest, TMP) {
-    for (auto& m : missingContent(ContentReferences::collect())) if (!m.starts_with("stage") && !m.starts_with("templ")) std::cout << m << ", ";
 }
 
 } // namespace
