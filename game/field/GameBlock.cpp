@@ -1,0 +1,23 @@
+#include "game/field/GameBlock.h"
+
+#include "game/field/GameFieldManager.h"
+
+namespace Glimmerstep {
+
+void GameBlock::onPointerDown(const PointerEvent& event) {
+    if (event.button == MouseButton::Left)
+        field().playField()->onBlockPressed(index());
+}
+
+void GameBlock::onPointerEnter(const PointerEvent&) {
+    GameFieldManager& playField = *field().playField();
+    if (input().isDown(MouseButton::Left) && playField.isIn(FieldStateMachine::eCase::UseItem))
+        playField.setLatestPointerEnterBlockIndex(index());
+}
+
+void GameBlock::onPointerUp(const PointerEvent& event) {
+    if (event.button == MouseButton::Left)
+        field().playField()->onBlockReleased();
+}
+
+} // namespace Glimmerstep

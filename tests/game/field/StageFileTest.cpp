@@ -1,0 +1,74 @@
+#include "engine/core/Resources.h"
+#include "game/field/stage/StageSerialize.h"
+#include "tests/game/field/FieldTest.h"
+
+namespace Glimmerstep {
+namespace {
+
+class StageFileTest : public FieldTest {
+public:
+    const std::string kText =
+        R"({"rowCount":2,"colCount":1,"filename":"Tiny","stageblocks":[{"blockBlockDatas":[{"blockTableId":191,)"
+        R"("turnLimit":0,"eRot":3,"isFlip":true,"warpIdx":0}],"blockBgEmpty":false},{"blockBlockDatas":[],)"
+        R"("blockBgEmpty":true}],"missionBlocks":[{"m_tableId":2,"m_type":2,"m_count":9}],"moveCount":12,)"
+        R"("fieldScores":[10,20,30],"targetScore":10,"fieldLimitBlock":[{"blockTableId":1,"isEmpty":false}],)"
+        R"("dropStuffBlocks":[{"blockTableId":170,"count":3}]})";
+
+    static std::optional<StageSerializeData> read(std::optional<std::string> text) {
+        resources().overrideText("Stage/Tiny", std::move(text));
+        return StageSerialize().deserialize("Tiny");
+    }
+
+    std::string edited(std::string_view from, std::string_view to) const {
+        return std::string(kText).replace(kText.find(from), from.size(), to);
+    }
+};
+
+TEST_F(StageFileTest, AStageIsWrittenAsItWasReadAndIsCentredOnItsCells) {
+    const std::optional<StageSerializeData> data = read(kText);
+    ASSERT_TRUE(data);
+    EXPECT_EQ(Json::write(*data), kText);
+    prepare(*data);
+    EXPECT_THAT(board(), LooksLike({"k3f #"}));
+    EXPECT_EQ(cell({0, 0}).position(), Vec2(0));
+}
+
+TEST_F(StageFileTest, ABadFileIsRefusedByNameAndFault) {
+    const std::pair<std::optional<std::string>, std::string> cases[] = {
+        {std::nullopt, "no such file"},
+        {"{\"rowCount\":", ""},
+        {"[]", ""},
+        {edited(R"("moveCount":12)", R"("moveCount":"many")"), "moveCount"},
+        {edited(R"("rowCount":2)", R"("rowCount":10)"), "outside 1 to 9"},
+        {edited(R"("colCount":1)", R"("colCount":0)"), "outside 1 to 9"},
+        {edited(R"("rowCount":2)", R"("rowCount":1)"), "do not fit"},
+        {edited("191", "999"), "unknown block id 999"},
+        {edited(R"("eRot":3)", R"("eRot":4)"), "rotation 4"},
+        {edited(R"("m_tableId":2)", R"("m_tableId":999)"), "unknown block id 999"},
+        {edited("170", "200"), "no collectible"},
+        {edited(R"("isEmpty":false)", R"("isEmpty":true)"), "nothing may drop"},
+        {edited(R"("blockTableId":1,)", R"("blockTableId":50,)"), "nothing may drop"},
+    };
+    for (const auto& [text, fault] : cases) {
+        EXPECT_FALSE(read(text)) << fault;
+        using testing::HasSubstr;
+        EXPECT_THAT(takeErrors(), testing::ElementsAre(testing::AllOf(HasSubstr("Stage/Tiny"), HasSubstr(fault))));
+    }
+}
+
+TEST_F(StageFileTest, AStageIsNotSavedOutsideItsFolder) {
+    StageSerializeData data = *read(kText);
+    data.filename = "../Tiny";
+    EXPECT_FALSE(StageSerialize::writeData(data));
+    expectError("no plain file name");
+}
+
+TEST_F(StageFileTest, TheShippedScoreFileRepeatsItsStage) {
+    const auto data = StageSerialize::readData("Stage1");
+    const auto scores = StageSerialize::deserializeTargetScore("Stage1_Score");
+    ASSERT_TRUE(data && scores);
+    EXPECT_EQ(scores->fieldScores, data->fieldScores);
+}
+
+} // namespace
+} // namespace Glimmerstep
