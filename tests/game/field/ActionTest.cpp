@@ -1,3 +1,4 @@
+#include "game/field/effects/CameraShake.h"
 #include "tests/game/field/FieldTest.h"
 
 namespace Glimmerstep {
