@@ -15,8 +15,8 @@
 namespace Engine {
 namespace {
 
-/// A signal may not wake a wait for events, so a paused game looks up this often.
-constexpr int kPausedWaitMilliseconds = 250;
+/// How often a paused game looks for events. With no window shown, SDL's own wait would look every millisecond.
+constexpr std::chrono::milliseconds kPausedPollInterval{60};
 
 /// Spaces frames evenly, and does not hurry to make up for slow ones.
 class FrameLimiter {
@@ -87,7 +87,7 @@ void Host::run(Runtime& runtime) {
         for (SDL_Event event; SDL_PollEvent(&event);)
             handle(event, runtime);
         if (runtime.isPaused()) {
-            waitWhilePaused(runtime);
+            std::this_thread::sleep_for(kPausedPollInterval);
             limiter = {};
         } else if (!runtime.isQuitRequested()) {
             runtime.step(seconds);
@@ -104,12 +104,6 @@ void Host::showIcon() {
         return;
     if (const SpritePtr icon = requireSprite(std::exchange(m_options.iconSprite, {})))
         m_window->setIcon(*icon);
-}
-
-void Host::waitWhilePaused(Runtime& runtime) {
-    while (runtime.isPaused() && !runtime.isQuitRequested())
-        if (SDL_Event event; SDL_WaitEventTimeout(&event, kPausedWaitMilliseconds))
-            handle(event, runtime);
 }
 
 void Host::handle(const SDL_Event& event, Runtime& runtime) {

@@ -39,7 +39,6 @@ public:
 
 private:
     void showIcon();
-    void waitWhilePaused(Runtime& runtime);
     void handle(const SDL_Event& event, Runtime& runtime);
     void handleWindowEvent(int kind, Runtime& runtime);
     void postInput(const SDL_Event& event);

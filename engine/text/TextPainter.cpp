@@ -12,7 +12,7 @@ namespace {
 constexpr float kCapHeight = 0.73f;
 constexpr float kBaselineFromTop = (1 + kCapHeight) / 2;
 /// Letters look thinner inside an outline, which this many ems make up for.
-constexpr float kThickening = 0.023f;
+constexpr float kThickening = 0.0175f;
 /// All the ink of a line lies within this many ems of its baseline.
 constexpr float kInkReach = 1.5f;
 
