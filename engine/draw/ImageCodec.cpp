@@ -1,5 +1,6 @@
 #include "engine/draw/Sdl.h"
 #include "engine/draw/Sprite.h"
+#include "engine/draw/Texture.h"
 
 #include <SDL_image.h>
 
@@ -41,19 +42,26 @@ std::vector<std::uint8_t> encodePng(const Pixels& pixels) {
 }
 
 std::optional<Pixels> decodeImage(std::span<const std::uint8_t> bytes) {
+    const SdlPtr<SDL_Surface> image = decodeSurface(bytes);
+    return image ? std::optional(readPixels(*image, {.size = {image->w, image->h}})) : std::nullopt;
+}
+
+SdlPtr<SDL_Surface> decodeSurface(std::span<const std::uint8_t> bytes) {
     if (bytes.empty() || bytes.size() > std::numeric_limits<int>::max())
-        return std::nullopt;
+        return nullptr;
     startCodecs();
     SdlPtr<SDL_Surface> image(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
     if (image && (image->format->palette || SDL_HasColorKey(image.get())))
         image.reset(SDL_ConvertSurfaceFormat(image.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    if (!image)
-        return std::nullopt;
+    return image;
+}
 
-    Pixels pixels = Pixels::blank(image->w, image->h);
-    if (SDL_ConvertPixels(image->w, image->h, image->format->format, image->pixels, image->pitch,
-                          SDL_PIXELFORMAT_RGBA32, pixels.rgba.data(), pixels.pitch()) != 0)
-        return std::nullopt;
+Pixels readPixels(const SDL_Surface& surface, const PixelRect& area) {
+    const auto* first = static_cast<const std::uint8_t*>(surface.pixels) + area.corner.y * surface.pitch +
+                        area.corner.x * surface.format->BytesPerPixel;
+    Pixels pixels = Pixels::blank(area.size.x, area.size.y);
+    SDL_ConvertPixels(pixels.width, pixels.height, surface.format->format, first, surface.pitch, SDL_PIXELFORMAT_RGBA32,
+                      pixels.rgba.data(), pixels.pitch());
     return pixels;
 }
 

@@ -13,6 +13,11 @@
 namespace Engine {
 namespace {
 
+/// Images are converted and uploaded this many rows at a time, which spares a second copy of the whole.
+constexpr int kStripHeight = 64;
+/// Beyond this, the textures that have gone longest undrawn are dropped until they are needed again.
+constexpr std::size_t kTextureBudget = std::size_t{80} << 20;
+
 SDL_BlendMode premultipliedBlendMode() {
     return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
                                       SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
@@ -68,7 +73,7 @@ Pixels Renderer::capture(float pixelsPerPoint) {
 void Renderer::drawScene(const PixelRect& viewport) {
     const Vec2 scale = Vec2(viewport.size) / screen().size();
     m_list.gatherScene(scale.y);
-    std::erase_if(m_uploads, [](const auto& upload) { return upload.first.expired(); });
+    ++m_frame;
     uploadNewTextures();
 
     SDL_SetRenderDrawColor(m_renderer.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
@@ -80,32 +85,60 @@ void Renderer::drawScene(const PixelRect& viewport) {
 
 /// A scene's first frame needs several large images at once, so they are decoded side by side.
 void Renderer::uploadNewTextures() {
-    std::vector<std::pair<TexturePtr, std::future<std::optional<Pixels>>>> loads;
-    for (const DrawList::Batch& batch : m_list.batches())
-        if (batch.texture && m_uploads.try_emplace(batch.texture).second)
-            loads.emplace_back(batch.texture, std::async(std::launch::async, &Texture::load, batch.texture));
-    for (auto& [texture, pixels] : loads)
-        m_uploads[texture] = upload(*texture, pixels.get());
+    std::vector<std::pair<TexturePtr, std::future<SdlPtr<SDL_Surface>>>> loads;
+    std::vector<TexturePtr> blanks;
+    for (const DrawList::Batch& batch : m_list.batches()) {
+        if (!batch.texture)
+            continue;
+        const auto [entry, isNew] = m_uploads.try_emplace(batch.texture);
+        entry->second.lastDrawn = m_frame;
+        if (!isNew)
+            continue;
+        entry->second.bytes = sizeof(glm::u8vec4) * batch.texture->size().x * batch.texture->size().y;
+        if (batch.texture->hasImage())
+            loads.emplace_back(batch.texture, std::async(std::launch::async, &Texture::loadImage, batch.texture));
+        else
+            blanks.push_back(batch.texture);
+    }
+    dropIdleTextures();
+    for (const TexturePtr& texture : blanks)
+        m_uploads[texture].handle = upload(*texture, nullptr);
+    for (auto& [texture, image] : loads)
+        m_uploads[texture].handle = upload(*texture, image.get().get());
 }
 
-Renderer::Upload Renderer::upload(const Texture& texture, std::optional<Pixels> pixels) {
-    SdlPtr<SDL_Texture> handle;
-    if (pixels)
-        handle.reset(SDL_CreateTexture(m_renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                       pixels->width, pixels->height));
-    if (!handle) {
+void Renderer::dropIdleTextures() {
+    std::erase_if(m_uploads, [](const auto& entry) { return entry.first.expired(); });
+    std::size_t bytes = 0;
+    for (const auto& [texture, upload] : m_uploads)
+        bytes += upload.bytes;
+    while (bytes > kTextureBudget) {
+        const auto idlest = std::ranges::min_element(m_uploads, {}, [](auto& entry) { return entry.second.lastDrawn; });
+        if (idlest->second.lastDrawn == m_frame)
+            return;
+        bytes -= idlest->second.bytes;
+        m_uploads.erase(idlest);
+    }
+}
+
+SdlPtr<SDL_Texture> Renderer::upload(const Texture& texture, const SDL_Surface* image) {
+    const glm::ivec2 size = texture.size();
+    SdlPtr<SDL_Texture> handle(
+        SDL_CreateTexture(m_renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, size.x, size.y));
+    if (!handle || (texture.hasImage() && !image)) {
         writeLog(LogRoute::Error, fmt::format("The image \"{}\" cannot be loaded", texture.file().string()));
-        return {};
+        return nullptr;
     }
     SDL_SetTextureScaleMode(handle.get(), SDL_ScaleModeLinear);
-    write(*handle, {0, 0}, std::move(*pixels));
-    return {std::move(handle), texture.painted().size()};
+    for (int top = 0; image && top < size.y; top += kStripHeight)
+        write(*handle, {0, top}, readPixels(*image, {{0, top}, {size.x, std::min(kStripHeight, size.y - top)}}));
+    return handle;
 }
 
-void Renderer::uploadPaintedAreas(const Texture& texture, Upload& upload) {
-    for (const PixelRect& area : texture.painted().subspan(upload.paintedAreas))
-        write(*upload.handle, area.corner, texture.copy(area));
-    upload.paintedAreas = texture.painted().size();
+void Renderer::uploadNewPatches(const Texture& texture, Upload& upload) {
+    for (const Texture::Patch& patch : texture.patches().subspan(upload.patchCount))
+        write(*upload.handle, patch.area.corner, patch.pixels());
+    upload.patchCount = texture.patches().size();
 }
 
 void Renderer::write(SDL_Texture& handle, glm::ivec2 corner, Pixels pixels) const {
@@ -124,7 +157,7 @@ void Renderer::drawBatch(const DrawList::Batch& batch, const Transform& toPixels
         Upload& upload = m_uploads[batch.texture];
         if (!upload.handle)
             return;
-        uploadPaintedAreas(*batch.texture, upload);
+        uploadNewPatches(*batch.texture, upload);
         texture = upload.handle.get();
     }
 

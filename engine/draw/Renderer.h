@@ -27,13 +27,16 @@ private:
     struct Upload {
         /// Null when the image could not be read.
         SdlPtr<SDL_Texture> handle;
-        std::size_t paintedAreas = 0;
+        std::size_t patchCount = 0;
+        std::size_t bytes = 0;
+        std::uint64_t lastDrawn = 0;
     };
 
     void drawScene(const PixelRect& viewport);
     void uploadNewTextures();
-    Upload upload(const Texture& texture, std::optional<Pixels> pixels);
-    void uploadPaintedAreas(const Texture& texture, Upload& upload);
+    void dropIdleTextures();
+    SdlPtr<SDL_Texture> upload(const Texture& texture, const SDL_Surface* image);
+    void uploadNewPatches(const Texture& texture, Upload& upload);
     void write(SDL_Texture& handle, glm::ivec2 corner, Pixels pixels) const;
     void drawBatch(const DrawList::Batch& batch, const Transform& toPixels);
     void submit(SDL_Texture* texture, Blend blend, std::span<const int> indices);
@@ -43,6 +46,7 @@ private:
     /// The software renderer cannot blend that way.
     bool m_premultiplies = false;
     std::map<std::weak_ptr<Texture>, Upload, std::owner_less<>> m_uploads;
+    std::uint64_t m_frame = 0;
     DrawList m_list;
     std::vector<DrawList::PackedVertex> m_vertices;
 };

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <span>
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -9,6 +11,7 @@ struct SDL_Window;
 
 namespace Engine {
 
+struct PixelRect;
 struct Pixels;
 
 struct SdlDeleter {
@@ -41,5 +44,9 @@ private:
 
 /// A surface that reads from `pixels`, which must outlive it.
 SdlPtr<SDL_Surface> surfaceOver(const Pixels& pixels);
+/// The image in `bytes`, in a format with no palette and no colour key, or null.
+SdlPtr<SDL_Surface> decodeSurface(std::span<const std::uint8_t> bytes);
+/// A copy of a part of such a surface.
+Pixels readPixels(const SDL_Surface& surface, const PixelRect& area);
 
 } // namespace Engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/draw/Sdl.h"
 #include "engine/draw/Sprite.h"
 
 #include <filesystem>
@@ -20,14 +21,26 @@ struct PixelRect {
 /// when it is first drawn, and drops its copy when the texture is gone.
 class Texture {
 public:
+    /// An area of white, as opaque as `coverage` says in rows from the top.
+    struct Patch {
+        PixelRect area;
+        std::vector<std::uint8_t> coverage;
+
+        Pixels pixels() const;
+    };
+
+    /// A texture to paint patches on. What lies between them is undefined.
+    explicit Texture(glm::ivec2 size) : m_size(size) {}
     /// The file is not read until the texture is drawn.
     Texture(std::filesystem::path file, glm::ivec2 size) : m_file(std::move(file)), m_size(size) {}
     explicit Texture(Pixels pixels) : m_size(pixels.width, pixels.height), m_pixels(std::move(pixels)) {}
 
     glm::ivec2 size() const { return m_size; }
-    /// Empty for a texture that is held in memory.
     const std::filesystem::path& file() const { return m_file; }
-    /// Reads the file anew. It may be called from any thread.
+    bool hasImage() const { return !m_file.empty() || !m_pixels.rgba.empty(); }
+    /// Null when the file cannot be read or is not of the expected size. It may be called from any thread.
+    SdlPtr<SDL_Surface> loadImage() const;
+    /// The same image, for code that wants to look at it.
     std::optional<Pixels> load() const;
     /// The coordinates of the bottom left (`min`) and top right (`max`) corners of `area`, moved `inset` pixels in.
     Rect uvOf(const PixelRect& area, float inset = 0) const;
@@ -38,19 +51,15 @@ public:
     const std::optional<Vec2>& whiteUv() const { return m_whiteUv; }
     void setWhitePixel(glm::ivec2 pixel) { m_whiteUv = (Vec2(pixel) + 0.5f) / Vec2(m_size); }
 
-    // For a texture that is held in memory
-
-    /// Fills `area` with white, as opaque as `coverage` says in rows from the top.
-    void paint(const PixelRect& area, std::span<const std::uint8_t> coverage);
-    /// Every area painted so far, oldest first.
-    std::span<const PixelRect> painted() const { return m_painted; }
-    Pixels copy(const PixelRect& area) const;
+    void paint(Patch patch) { m_patches.push_back(std::move(patch)); }
+    /// Oldest first.
+    std::span<const Patch> patches() const { return m_patches; }
 
 private:
     std::filesystem::path m_file;
     glm::ivec2 m_size;
     Pixels m_pixels;
-    std::vector<PixelRect> m_painted;
+    std::vector<Patch> m_patches;
     std::optional<Vec2> m_whiteUv;
 };
 

@@ -51,11 +51,8 @@ Window::Window(const std::string& title) : m_window(openWindow(m_video, title)) 
 }
 
 void Window::setIcon(const Sprite& icon) {
-    std::optional<Pixels> page = icon.texture->load();
-    if (!page)
-        return;
-    const Pixels pixels = Texture(std::move(*page)).copy(icon.texture->areaOf(icon.uv));
-    SDL_SetWindowIcon(m_window.get(), surfaceOver(pixels).get());
+    if (const SdlPtr<SDL_Surface> page = icon.texture->loadImage())
+        SDL_SetWindowIcon(m_window.get(), surfaceOver(readPixels(*page, icon.texture->areaOf(icon.uv))).get());
 }
 
 Vec2 Window::toScreenPoint(Vec2 windowPoint) const {

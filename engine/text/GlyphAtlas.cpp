@@ -8,7 +8,7 @@
 namespace Engine {
 namespace {
 
-constexpr glm::ivec2 kPageSize{2048, 1024};
+constexpr glm::ivec2 kPageSize{2048, 1536};
 /// Clear pixels around each picture, into which its edges fade.
 constexpr int kMargin = 1;
 constexpr int kShelfHeightStep = 8;
@@ -18,6 +18,14 @@ constexpr std::array kRasterSizes{16, 23, 32, 45, 64, 90, 128, 180, 256};
 /// Small glyphs are rasterised finer than they are shown, so that they stay sharp between whole pixels.
 constexpr float kOversampling = 1.4f;
 constexpr float kLargestOversampled = 64;
+
+Texture::Patch withMargin(const GlyphBitmap& bitmap, const PixelRect& area) {
+    std::vector<std::uint8_t> coverage(std::size_t(area.size.x) * area.size.y);
+    for (int y = 0; y < bitmap.size.y; ++y)
+        std::copy_n(&bitmap.coverage[y * bitmap.size.x], bitmap.size.x,
+                    &coverage[(y + kMargin) * area.size.x + kMargin]);
+    return {area, std::move(coverage)};
+}
 
 } // namespace
 
@@ -45,13 +53,16 @@ GlyphAtlas::Picture GlyphAtlas::store(const GlyphBitmap& bitmap, int size) {
     }
     if (!corner)
         return {};
-    m_page->paint({*corner + kMargin, bitmap.size}, bitmap.coverage);
+    const PixelRect area{*corner, room};
+    m_page->paint(withMargin(bitmap, area));
 
-    const Vec2 topLeft(-bitmap.origin.x - kMargin, bitmap.origin.y + kMargin);
+    // The picture ends in the middle of its margin, so that the filter never reads beyond it.
+    constexpr float kHalfMargin = kMargin / 2.0f;
+    const Vec2 bottomLeft(-bitmap.origin.x, bitmap.origin.y - static_cast<float>(bitmap.size.y));
     const auto em = static_cast<float>(size);
     return {.texture = m_page,
-            .rect = {(topLeft - Vec2(0, room.y)) / em, (topLeft + Vec2(room.x, 0)) / em},
-            .uv = m_page->uvOf({*corner, room})};
+            .rect = {(bottomLeft - kHalfMargin) / em, (bottomLeft + Vec2(bitmap.size) + kHalfMargin) / em},
+            .uv = m_page->uvOf(area, kHalfMargin)};
 }
 
 std::optional<glm::ivec2> GlyphAtlas::reserve(glm::ivec2 size) {
@@ -69,13 +80,12 @@ std::optional<glm::ivec2> GlyphAtlas::reserve(glm::ivec2 size) {
 }
 
 void GlyphAtlas::beginPage() {
-    std::erase_if(m_pictures, [this](const auto& entry) { return entry.second.texture != m_page; });
-    m_page = std::make_shared<Texture>(Pixels::blank(kPageSize.x, kPageSize.y));
+    m_page = std::make_shared<Texture>(kPageSize);
+    m_pictures.clear();
     m_shelves.clear();
 
     const glm::ivec2 patch = *reserve(glm::ivec2(kWhitePatchSize));
-    m_page->paint({patch, glm::ivec2(kWhitePatchSize)},
-                  std::vector<std::uint8_t>(kWhitePatchSize * kWhitePatchSize, 255));
+    m_page->paint({{patch, glm::ivec2(kWhitePatchSize)}, std::vector<std::uint8_t>(kWhitePatchSize * kWhitePatchSize, 255)});
     m_page->setWhitePixel(patch + kWhitePatchSize / 2);
 }
 

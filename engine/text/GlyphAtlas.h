@@ -12,8 +12,7 @@ class Fonts;
 struct Glyph;
 struct GlyphBitmap;
 
-/// The glyphs drawn lately, in white, on a texture that all texts share. When it fills up another is begun, and
-/// the one before that is forgotten.
+/// The glyphs drawn lately, in white, on one texture that all texts share. When it is full a new one is begun.
 class GlyphAtlas {
 public:
     struct Picture {

@@ -2,6 +2,7 @@
 
 #include "engine/draw/Display.h"
 #include "engine/draw/DrawList.h"
+#include "engine/draw/SpriteRenderer.h"
 #include "engine/scene/Screen.h"
 #include "engine/text/Fonts.h"
 #include "engine/text/GlyphAtlas.h"
@@ -75,7 +76,7 @@ TEST_F(TypesetterTest, AnOutlineSurroundsItsGlyphEvenly) {
     }
 }
 
-TEST_F(TypesetterTest, AFullAtlasForgetsItsOldestPage) {
+TEST_F(TypesetterTest, AFullAtlasBeginsAnew) {
     GlyphAtlas atlas(m_fonts);
     const std::weak_ptr<Texture> first = atlas.picture(m_fonts.glyph("W"), 256, 0).texture;
     for (int size = 257; size < 400; ++size)
@@ -105,7 +106,7 @@ protected:
     static std::size_t glyphsRasterised() {
         DrawList list;
         list.gatherScene();
-        return list.batches().front().texture->painted().size();
+        return list.batches().front().texture->patches().size();
     }
 
     Object& m_canvas = world().create("Canvas");
@@ -131,6 +132,20 @@ TEST_F(TextTest, ATextInTheWorldIsMeasuredInPointsAndAlignedOnItsObject) {
     EXPECT_NEAR(drawn.min.x, 465, 5);
     EXPECT_NEAR(drawn.centre().y, 740, 1.5);
     EXPECT_NEAR(drawn.size().y, 73, 2);
+}
+
+TEST_F(TextTest, GlyphsComeBackAfterLargeImagesHavePushedThemOutOfTheRenderer) {
+    m_label.add<Text>("Back again");
+    const Rect before = ink();
+
+    m_label.setActive(false);
+    Object& images = world().create("Images");
+    for (int i = 0; i < 5; ++i)
+        images.add<SpriteRenderer>().setSprite(makeSprite(Pixels::blank(2048, 2048)));
+    screen().draw();
+
+    m_label.setActive(true);
+    EXPECT_EQ(ink().size(), before.size());
 }
 
 TEST_F(TextTest, ACounterAndAPulseRasteriseNothingNew) {
