@@ -63,6 +63,8 @@ public:
 
     bool wentDown(Key key) const { return m_changedKey && m_changedKey->key == key && m_changedKey->isDown; }
     bool wentUp(Key key) const { return m_changedKey && m_changedKey->key == key && !m_changedKey->isDown; }
+    /// Hides this frame's key from whoever asks later in the frame.
+    void consumeKey() { m_changedKey.reset(); }
     const std::string& typedText() const { return m_typedText; }
 
 private:

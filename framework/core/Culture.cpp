@@ -52,11 +52,15 @@ DateFormatPtr localFormat() {
         icu::DateFormat::createDateTimeInstance(icu::DateFormat::kMedium, icu::DateFormat::kMedium, deviceLocale())));
 }
 
-DateFormatPtr invariantFormat() {
+DateFormatPtr patternFormat(const std::string& pattern, const icu::Locale& locale) {
     UErrorCode status = U_ZERO_ERROR;
-    auto format = std::make_unique<icu::SimpleDateFormat>(u"yyyy-MM-dd'T'HH:mm:ss", icu::Locale::getRoot(), status);
+    auto format = std::make_unique<icu::SimpleDateFormat>(icu::UnicodeString::fromUTF8(pattern), locale, status);
     check(status);
     return strictAndZoneless(std::move(format));
+}
+
+DateFormatPtr invariantFormat() {
+    return patternFormat("yyyy-MM-dd'T'HH:mm:ss", icu::Locale::getRoot());
 }
 
 std::string formatWith(const icu::DateFormat& format, DateTime time) {
@@ -91,13 +95,20 @@ std::string groupDigits(std::int64_t number) {
 
 std::string groupDigits(double number, int decimals) {
     UErrorCode status = U_ZERO_ERROR;
-    const icu::UnicodeString text = groupingFormatter(status).precision(icu::number::Precision::fixedFraction(decimals)).formatDouble(number, status).toString(status);
+    const icu::UnicodeString text = groupingFormatter(status)
+                                        .precision(icu::number::Precision::fixedFraction(decimals))
+                                        .formatDouble(number, status)
+                                        .toString(status);
     check(status);
     return toUtf8(text);
 }
 
 std::string formatDateTime(DateTime time) {
     return formatWith(*localFormat(), time);
+}
+
+std::string formatDateTime(DateTime time, const std::string& pattern) {
+    return formatWith(*patternFormat(pattern, deviceLocale()), time);
 }
 
 std::string formatInvariantDateTime(DateTime time) {

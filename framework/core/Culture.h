@@ -17,6 +17,8 @@ std::string groupDigits(std::int64_t number);
 std::string groupDigits(double number, int decimals);
 /// The date and time for the player to read.
 std::string formatDateTime(DateTime time);
+/// The same in a pattern such as "MMM dd, yyyy".
+std::string formatDateTime(DateTime time, const std::string& pattern);
 /// "2026-03-14T21:05:09", whatever the locale: the form to store.
 std::string formatInvariantDateTime(DateTime time);
 /// Reads either form; nothing when the text is neither.

@@ -29,6 +29,15 @@ struct GameSettings {
         JSON_FIELDS(limitRankFriendCount, limitFacebookFriendCount)
     };
 
+    struct Services {
+        /// The store's listing page, which the version check reads. Without one it asks nobody.
+        std::string storeListingUrl;
+        std::string analyticsUserId;
+        /// Devices that get sample adverts.
+        std::vector<std::string> adTestDevices;
+        JSON_FIELDS(storeListingUrl, analyticsUserId, adTestDevices)
+    };
+
     struct Block {
         float swapTime = 0.5f;
         float dropTime = 0.2f;
@@ -96,6 +105,7 @@ struct GameSettings {
     float assistantDelayTime = 0; ///< How long the player may think before a hint shows.
     App app;
     Social social;
+    Services services;
     Block block;
     FieldStateMachine fieldStateMachine;
     Pool pool;
@@ -103,7 +113,7 @@ struct GameSettings {
     int blockOverlapLimitCount = 5;
     RealServer realServer;
     Cipher cipher;
-    JSON_FIELDS(assistantDelayTime, app, social, block, fieldStateMachine, pool, msg, blockOverlapLimitCount,
+    JSON_FIELDS(assistantDelayTime, app, social, services, block, fieldStateMachine, pool, msg, blockOverlapLimitCount,
                 realServer, cipher)
 };
 

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "framework/core/SceneSingleton.h"
+#include "game/foundation/Glimmerstep.h"
+#include "platform/services/Billing.h"
+
+namespace Glimmerstep {
+
+/// The gateway to the store. Every row of the InApp table is a consumable product. Whoever starts a purchase grants
+/// its goods; one that arrives with nobody waiting, paid for in an earlier run, is granted from its row.
+class InAppManager : public SceneSingleton<InAppManager> {
+public:
+    struct LocalizedInfo {
+        std::string title;
+        std::string price;
+    };
+
+    /// Starts the store, unless it has started or is starting.
+    void initialize();
+    bool isInitialized() const { return m_storeController != nullptr; }
+    bool isPurchasing() const { return m_purchase.has_value(); }
+
+    /// Empty texts for an unknown product and while the store is not ready; asking then tries to start it again.
+    LocalizedInfo getLocalizedInfo(const std::string& productId);
+    /// `callback` runs once when this product has been paid for, and otherwise never. It must grant the goods even if
+    /// the screen that asked has gone by then. Does nothing during another purchase.
+    void buy(const std::string& productId, Action callback);
+
+private:
+    struct Purchase {
+        std::string productId;
+        Action callback;
+    };
+
+    void OnInitialized(Platform::StoreController& controller);
+    void OnInitializeFailed(Platform::StoreFailure reason);
+    Platform::PurchaseProcessing ProcessPurchase(const std::string& productId);
+    void OnPurchaseFailed(const std::string& productId, Platform::PurchaseFailure reason);
+
+    const Platform::Product* findProduct(const std::string& productId) const;
+    bool isBuying(const std::string& productId) const { return m_purchase && m_purchase->productId == productId; }
+
+    Platform::StoreController* m_storeController = nullptr;
+    bool m_isStarting = false;
+    std::optional<Purchase> m_purchase;
+};
+
+} // namespace Glimmerstep

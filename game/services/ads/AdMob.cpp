@@ -1,0 +1,163 @@
+#include "game/services/ads/AdMob.h"
+
+#include "framework/core/Callback.h"
+#include "framework/core/Console.h"
+#include "game/foundation/GameSettings.h"
+#include "game/services/ads/GameAdsManager.h"
+#include "platform/Services.h"
+
+namespace Glimmerstep {
+
+namespace {
+
+constexpr Platform::BannerLayout kBannerLayout{.height = 50, .position = Platform::BannerPosition::Bottom};
+
+/// The handler of an event that comes with nothing: it traces the event and then acts on it.
+Action handler(const char* name, Action then = {}) {
+    return [=] {
+        Console::trace("{0} event received", name);
+        callIfSet(then);
+    };
+}
+
+/// The same for an event that comes with the network's message.
+std::function<void(const std::string&)> failureHandler(const char* name, Action then = {}) {
+    return [=](const std::string& message) {
+        Console::trace("{0} event received with message: {1}", name, message);
+        callIfSet(then);
+    };
+}
+
+} // namespace
+
+Platform::AdRequest AdMob::createAdRequest() {
+    Platform::AdRequest request{GameSettings::instance().services.adTestDevices};
+    request.testDevices.insert(request.testDevices.begin(), Platform::AdRequest::kSimulatorDevice);
+    return request;
+}
+
+void AdMob::load(std::unique_ptr<Platform::Advert> advert) {
+    m_advert = std::move(advert);
+    m_advert->load(createAdRequest());
+}
+
+void AdMobBanner::request() {
+    AdsUnit::request();
+    load(platform().adverts().createBanner(unitId(), kBannerLayout,
+                                           {.loaded = handler("HandleAdLoaded"),
+                                            .failedToLoad = failureHandler("HandleFailedToReceiveAd"),
+                                            .opened = handler("HandleAdOpened"),
+                                            .closed = handler("HandleAdClosed"),
+                                            .leftApplication = handler("HandleAdLeftApplication")}));
+}
+
+bool AdMobBanner::show(AdsCallback callback) {
+    if (!m_advert)
+        return false;
+    AdsUnit::show(std::move(callback));
+    m_advert->show();
+    return true;
+}
+
+void AdMobBanner::hide() {
+    if (m_advert)
+        m_advert->hide();
+}
+
+void AdMobFullScreen::initialize(int uuid, std::string appId, std::string unitId) {
+    AdsUnit::initialize(uuid, std::move(appId), std::move(unitId));
+    request();
+}
+
+void AdMobFullScreen::request() {
+    AdsUnit::request();
+    if (m_isLoading || m_isOnScreen)
+        return;
+    m_isLoading = true;
+    load(createAdvert());
+}
+
+bool AdMobFullScreen::show(AdsCallback callback) {
+    if (!isLoaded() || m_isOnScreen || m_isClosed) {
+        Console::trace(notReadyText());
+        callIfSet(callback, eAdsShowResult::Show, eAdsPlayResult::Fail);
+        return false;
+    }
+    AdsUnit::show(std::move(callback));
+    m_isOnScreen = true;
+    m_advert->show();
+    return true;
+}
+
+void AdMobFullScreen::onFailedToLoad() {
+    m_isLoading = false;
+    // A reload that fails after the close has no say in the result that is waiting for the next frame.
+    if (std::exchange(m_isOnScreen, false))
+        report(eAdsPlayResult::Fail);
+}
+
+void AdMobFullScreen::onFailedToShow() {
+    if (!std::exchange(m_isOnScreen, false))
+        return;
+    report(eAdsPlayResult::Fail);
+    request();
+}
+
+void AdMobFullScreen::onClosed() {
+    if (!std::exchange(m_isOnScreen, false))
+        return;
+    m_isClosed = true;
+    GameAdsManager::Instance().setIsClosed(false);
+}
+
+void AdMobFullScreen::onFrame() {
+    if (!std::exchange(m_isClosed, false))
+        return;
+    GameAdsManager::Instance().setIsClosed(true);
+    finishShow();
+}
+
+std::unique_ptr<Platform::Advert> AdMobInterstitial::createAdvert() {
+    return platform().adverts().createInterstitial(
+        unitId(), {.loaded = handler("HandleVideoLoaded", [this] { onLoaded(); }),
+                   .failedToLoad = failureHandler("HandleVideoFailedToLoad", [this] { onFailedToLoad(); }),
+                   .opened = handler("HandleVideoOpened"),
+                   .failedToShow = failureHandler("HandleVideoFailedToShow", [this] { onFailedToShow(); }),
+                   .closed = handler("HandleVideoClosed", [this] { onClosed(); }),
+                   .leftApplication = handler("HandleVideoLeftApplication")});
+}
+
+void AdMobInterstitial::finishShow() {
+    report(eAdsPlayResult::Done);
+    request();
+}
+
+bool AdMobRewarded::show(AdsCallback callback) {
+    if (!holdsCallback())
+        m_isRecivedReward = false;
+    return AdMobFullScreen::show(std::move(callback));
+}
+
+std::unique_ptr<Platform::Advert> AdMobRewarded::createAdvert() {
+    const auto onReward = [this](double amount, const std::string& type) {
+        Console::trace("HandleRewardedAdRewarded event received for {0} {1}", amount, type);
+        m_isRecivedReward = true;
+    };
+    const auto closeAndReload = [this] {
+        onClosed();
+        request();
+    };
+    return platform().adverts().createRewarded(
+        unitId(), {.loaded = handler("HandleRewardedAdLoaded", [this] { onLoaded(); }),
+                   .failedToLoad = failureHandler("HandleRewardedAdFailedToLoad", [this] { onFailedToLoad(); }),
+                   .opened = handler("HandleRewardedAdOpening"),
+                   .failedToShow = failureHandler("HandleRewardedAdFailedToShow", [this] { onFailedToShow(); }),
+                   .rewardEarned = onReward,
+                   .closed = handler("HandleRewardedAdClosed", closeAndReload)});
+}
+
+void AdMobRewarded::finishShow() {
+    report(std::exchange(m_isRecivedReward, false) ? eAdsPlayResult::Done : eAdsPlayResult::Stop);
+}
+
+} // namespace Glimmerstep
