@@ -37,7 +37,7 @@ void registerFieldTemplates(Templates& templates) {
     templates.add("Block/BlockObstacleData", buildLayer<BlockObstacleData>);
     templates.add("Block/BlockColorfulJellyData", buildLayer<BlockColorfulJellyData>);
     templates.add("Block/BlockStuffData", buildLayer<BlockStuffData>);
-    templates.add("Block/BlockStuffHoleData", buildLayer<BlockStuffHoleData>);
+    templates.add("Block/BlockStuffHoleData", BlockStuffHoleData::build);
     templates.add("Block/BlockDivisionData", buildLayer<BlockDivisionData>);
     templates.add("Block/BlockDivisionGeneratorData", BlockDivisionGeneratorData::build);
     templates.add("Block/BlockChangerData", BlockChangerData::build);

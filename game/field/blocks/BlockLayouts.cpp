@@ -58,6 +58,13 @@ Object& BlockData::buildBody() {
     return body;
 }
 
+void BlockStuffHoleData::build(Object& root) {
+    BlockStuffHoleData& exit = root.add<BlockStuffHoleData>();
+    exit.buildBody();
+    // The layer hangs below its cell; this puts the slot at the foot of the picture on the cell's edge.
+    exit.sprite().object().setLocalPosition({0, 0.42f});
+}
+
 void BlockTurnLimitData::build(Object& root) {
     BlockTurnLimitData& block = root.add<BlockTurnLimitData>();
     const TextStyle style{.size = 27, .outline = 0.12f, .outlineColor = EffectKit::kInk};

@@ -63,6 +63,8 @@ private:
 /// The exit for collectibles, which hangs at the bottom of its cell.
 class BlockStuffHoleData final : public BlockData {
 public:
+    static void build(Object& root);
+
     void initialize(const BlockDataCreateData& data, bool makingAni, bool isWarpOut) override;
     void doneMatching() override {}
 };

@@ -108,7 +108,7 @@ void buildBurst(Object& root, const Burst& burst) {
     const Color base = Color::hex(burst.base);
     Object& effect = BlockEffect::build(root, kEffectTime);
     if (burst.glows) {
-        addFlash(effect, "fx_glow", base, 1.7f, 0.3f);
+        addFlash(effect, "fx_glow", base.withAlpha(0.7f), 1.5f, 0.3f);
         addFlash(effect, "fx_ring", light, 1.2f, 0.3f);
         addSparks(effect, light, 3, 0.7f);
     }
@@ -123,7 +123,7 @@ void buildLineBlast(Object& root) {
     Object& effect = BlockEffect::build(root, kTime);
     Object& line = effect.addChild("Line").setRotation(90);
     AnimationState& blast = line.add<Animator>().addState("Blast", kTime);
-    for (const auto& [color, width] : {std::pair(kNeonPink, 1.3f), std::pair(Color::white(), 0.45f)}) {
+    for (const auto& [color, width] : {std::pair(kNeonPink, 1.1f), std::pair(Color::white(), 0.3f)}) {
         Object& beam = addGlowingSprite(line, "fx_beam", color, {2.3f * kReach, width});
         blast.track(beam, Channel::ScaleX, {{0, 0.2f}, {0.12f, 1, Ease::OutQuad}})
             .track(beam, Channel::ScaleY, {{0, 0.6f}, {0.08f, 1}, {kTime, 0, Ease::InQuad}});
@@ -134,7 +134,7 @@ void buildLineBlast(Object& root) {
         blast.track(comet, Channel::X, {{0, 0}, {0.3f, kReach, Ease::Linear}})
             .track(comet, Channel::Opacity, {{0.2f, 1}, {0.3f, 0}});
     }
-    addFlash(effect, "fx_glow", Color::white(), 2, 0.25f);
+    addFlash(effect, "fx_glow", kNeonPink, 2, 0.25f);
 }
 
 void buildBombBlast(Object& root, int cellsAcross) {
@@ -158,7 +158,7 @@ void buildChangeSymbol(Object& root) {
 
 void BlockLightningEffect::build(Object& root) {
     BlockLightningEffect& bolt = root.setSorting(FieldSorting::Effects).add<BlockLightningEffect>();
-    bolt.m_effect = &root.addChild("Bolt").add<LightningLine>();
+    bolt.m_effect = &root.addChild("Bolt").add<LightningLine>(13.0f);
     bolt.m_effect->setColor(kNeonCyan);
 
     Object& halo = addGlowingSprite(root, "fx_glow", kNeonCyan.withAlpha(0.7f), Vec2(1.2f));
@@ -174,7 +174,9 @@ void BlockScoreEffect::build(Object& root) {
     BlockScoreEffect& number = root.setSorting(FieldSorting::Scores).add<BlockScoreEffect>();
     Object& label = root.addChild("Number");
     number.m_disposeTime = kTime;
-    number.m_score = &label.add<Text>("", TextStyle{.size = 32, .outline = 0.14f, .outlineColor = kInk, .drop = 0.06f});
+    number.m_score = &label.add<Text>(
+        "",
+        TextStyle{.size = 29, .bottomColor = Color::white(), .outline = 0.14f, .outlineColor = kInk, .drop = 0.06f});
     root.add<Animator>()
         .addState("Float", kTime)
         .track(label, Channel::Scale, {{0, 0.3f}, {0.2f, 1, Ease::OutBack}})

@@ -30,7 +30,7 @@ void Block::initialize(std::span<const StageBlockBlockData> layers, int index, b
     m_index = index;
     m_coord = m_field->indexToCoord(index);
     object().setName(fmt::format("Block {0}", index));
-    m_blockBgData->initialize(bgEmpty, index);
+    initBlockBgData(bgEmpty);
     for (const StageBlockBlockData& layer : layers)
         loadBlockData(
             layer.blockTableId,

@@ -45,6 +45,7 @@ public:
     /// The cell `step` away, hole or not; null beyond the grid.
     Block* neighbour(Coord step) const;
     BlockBgData& blockBgData() const { return *m_blockBgData; }
+    void initBlockBgData(bool isEmpty) { m_blockBgData->initialize(isEmpty, m_index); }
     /// Whether the cell is a hole.
     bool isBgEmpty() const { return m_blockBgData->IsEmpty(); }
 

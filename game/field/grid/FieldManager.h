@@ -109,6 +109,7 @@ public:
         bool downBoth = false;
     };
     DropTarget searchDownDroppableBlock(const Block& from) const;
+    bool isSearchDownDroppableBlock(const Block& from) const { return searchDownDroppableBlock(from).block != nullptr; }
     bool isDownableBlockBoth(const Block* block) const;
     /// Whether something can still fall straight down through `coord`, from above or out of a warp.
     bool isSearchUpDroppableBlock(Coord coord) const;

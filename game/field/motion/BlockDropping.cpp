@@ -34,8 +34,7 @@ void BlockDropping::beginSettling() {
 }
 
 bool BlockDropping::containDrop(const BlockData& layer) const {
-    return layer.state() == eState::Dropping &&
-           std::ranges::any_of(m_drops, [&](const Drop& drop) { return drop.blockData == &layer; });
+    return layer.state() == eState::Dropping && std::ranges::find(m_drops, &layer, &Drop::layer) != m_drops.end();
 }
 
 void BlockDropping::makeDroppingBlocks() {
@@ -129,8 +128,11 @@ bool BlockDropping::addTopDrop(Block& cell) {
 
 void BlockDropping::addDrop(BlockData& layer, Vec2 start, bool firstDrop, float dropTime) {
     layer.setState(eState::Dropping);
-    m_drops.push_back({{}, &layer, firstDrop ? &m_fieldMgr.blockAnimation().dropAccel : nullptr});
-    m_drops.back().mover.initialize(start, layer.parent()->position(), dropTime);
+    const Vec2 end = layer.parent()->position();
+    m_drops.push_back({.blockData = &layer,
+                       .accelerationCurve = firstDrop ? &m_fieldMgr.blockAnimation().dropAccel : nullptr,
+                       .length = glm::distance(start, end)});
+    m_drops.back().mover.initialize(start, end, dropTime);
     m_fieldMgr.setIsLastDropping(false);
 }
 
@@ -146,17 +148,24 @@ void BlockDropping::advance(std::size_t dropIndex) {
     BlockData* layer = drop.blockData;
     if (!layer)
         return;
+    const Vec2 before = drop.mover.curPos();
+    const float timeSpent = std::exchange(drop.timeSpent, 0.0f);
     bool hasArrived = false;
-    drop.mover.update(frameTime().delta(), nullptr, drop.accelerationCurve,
+    drop.mover.update(std::max(frameTime().delta() - timeSpent, 0.0f), nullptr, drop.accelerationCurve,
                       [&](bool arrived, Vec2) { hasArrived = arrived; });
     layer->object().setPosition(drop.mover.curPos());
 
-    if (isTakenOutOfPlay(*layer)) {
+    if (hasArrived || isTakenOutOfPlay(*layer))
         drop.blockData = nullptr;
-    } else if (hasArrived) {
-        drop.blockData = nullptr;
-        arrive(*layer, drop.mover.calvLastMoveTime());
-    }
+    if (!hasArrived || isTakenOutOfPlay(*layer))
+        return;
+
+    const float lastMoveTime = drop.mover.calvLastMoveTime();
+    const float timeToArrive = lastMoveTime * glm::distance(before, drop.mover.curPos()) / drop.length;
+    arrive(*layer, lastMoveTime);
+    // It falls on for just the rest of the frame, or it would jerk at every cell.
+    if (const auto next = std::ranges::find(m_drops, layer, &Drop::layer); next != m_drops.end())
+        next->timeSpent = timeSpent + timeToArrive;
 }
 
 void BlockDropping::arrive(BlockData& layer, float lastMoveTime) {

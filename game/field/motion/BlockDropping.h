@@ -40,6 +40,12 @@ private:
         Mover mover;
         BlockDataRef blockData;
         const Curve* accelerationCurve = nullptr;
+        float length = 0;
+        /// The part of this frame that the layer spent finishing its previous fall.
+        float timeSpent = 0;
+
+        /// Null once the fall is over.
+        BlockData* layer() const { return blockData; }
     };
 
     bool makeDropBlock(Block& cell, bool firstDrop, float dropTime);

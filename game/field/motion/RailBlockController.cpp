@@ -123,6 +123,9 @@ void RailBlockController::moveRailBlocks() {
 void RailBlockController::moveBlockData(const Move& move) const {
     const float moveTime = GameSettings::instance().block.railMoveTime;
     if (BlockWarpData* warp = warpAtExit(*move.from)) {
+        const Coord entrance = warp->localEntranceCoord();
+        Console::trace("warpData : ({0}, {1})", entrance.r, entrance.c);
+        Console::trace("warpRailData : ({0}, {1})", -entrance.r, -entrance.c);
         warp->warpIn(*move.rider, moveTime, nullptr);
         return;
     }

@@ -1,4 +1,7 @@
+#include "engine/draw/ParticleSystem.h"
+#include "game/field/effects/BlockEffect.h"
 #include "game/field/effects/CameraShake.h"
+#include "game/foundation/GamePoolManager.h"
 #include "tests/game/field/FieldTest.h"
 
 namespace Glimmerstep {
@@ -114,6 +117,19 @@ TEST_F(ActionTest, ABlastShakesTheCameraWhichFreezesInAPauseAndComesBack) {
     frameTime().setScale(1);
     runFor(0.6f);
     EXPECT_EQ(camera.position(), rest);
+}
+
+TEST_F(ActionTest, AParticleEffectGoesBackToItsPoolWithItsLastParticle) {
+    templates().add("Effect/Puff", [](Object& root) {
+        root.add<BlockLineEffect>(
+            root.add<ParticleSystem>(ParticleSystem::Settings{.sprite = "fx_dot", .burst = 3, .lifetime{0.5f}}));
+    });
+    GamePoolManager::Instance().createPool("Effect/Puff", 1);
+    const Object& puff = GamePoolManager::Instance().pop("Puff")->object();
+    runFor(0.4f);
+    EXPECT_TRUE(puff.isActive());
+    runFor(0.2f);
+    EXPECT_FALSE(puff.isActive());
 }
 
 } // namespace

@@ -35,11 +35,9 @@ TEST_F(MatchingTest, EveryShapeOfATurnScoresMoreThanTheOneBefore) {
     play({2, 2}, Down);
     EXPECT_EQ(stage->score, 60 + 120);
 
-    load({". G G Y", //
-          "G B R R", //
-          "R R B R", //
-          "Y O P O"});
-    play({2, 2}, Down);
+    load({"# G G R", //
+          "G R R B"});
+    play({3, 1}, Down);
     EXPECT_EQ(stage->longestCombo, 2);
     EXPECT_EQ(count("G"), 0);
 }

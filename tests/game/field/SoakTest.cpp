@@ -99,7 +99,7 @@ public:
             << "stuck in case " << field().getMachineStateType();
     }
 
-    void expectSoundCell(const Block& cell) {
+    void expectSoundCell(Block& cell) {
         int solids = 0;
         for (const BlockData* layer : cell.blockDatas()) {
             EXPECT_EQ(layer->parent(), &cell);
@@ -117,12 +117,14 @@ public:
         EXPECT_FALSE(cell.isVacant() && field().isTopBlock(cell.coord())) << "not refilled";
         if (cell.getBlockData() && cell.getBlockData()->isGravity()) {
             EXPECT_FALSE(field().searchDownDroppableBlock(cell).block) << "hangs in the air";
+            // Slime grows after the board has settled, and may open a diagonal by blocking a column.
+            EXPECT_FALSE(count("S") == 0 && field().blockDropping().makeDropBlock(cell)) << "could slide aside";
         }
     }
 
     void expectSoundBoard() {
         std::map<int, int> onBoard;
-        for (const Block* cell : field().blocks()) {
+        for (Block* cell : field().blocks()) {
             SCOPED_TRACE(cell->object().name());
             expectSoundCell(*cell);
             for (const BlockData* layer : cell->blockDatas())

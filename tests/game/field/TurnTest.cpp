@@ -20,8 +20,8 @@ public:
 
 TEST_F(TurnTest, AHintIsASwapThatTheFieldAccepts) {
     const std::pair<BoardText, std::vector<int>> cases[] = {
-        {{"R R G R"}, {0, 1, 3}}, {{"R+i1 R+i1 G R"}, {0, 1, 3}},
-        {{"R R J R"}, {0, 1, 3}}, {{"R* x1 G- B|"}, {2, 3}},
+        {{"R R G R"}, {1, 0, 3}}, {{"R+i1 R+i1 G R"}, {1, 0, 3}},
+        {{"R R J R"}, {1, 0, 3}}, {{"R* x1 G- B|"}, {2, 3}},
         {{"R R G+i1 R"}, {}},     {{"R R G R+i1"}, {}},
         {{"R R . R"}, {}},        {{"R+c1 R G R"}, {}},
         {{"R* G-+i1"}, {}},       {{"@+i1 G"}, {}},
