@@ -1,0 +1,11 @@
+#pragma once
+
+#include "engine/scene/Templates.h"
+#include "game/foundation/Glimmerstep.h"
+
+namespace Glimmerstep {
+
+/// The message, acquire, shortage and pause windows.
+void registerMessageTemplates(Templates& templates);
+
+} // namespace Glimmerstep
