@@ -1,0 +1,131 @@
+#include "game/services/InAppManager.h"
+
+#include "framework/core/Culture.h"
+#include "framework/core/SystemHelper.h"
+#include "game/data/StringHelper.h"
+#include "game/data/tables/GameTableManager.h"
+#include "game/data/tables/RewardTables.h"
+#include "game/data/tables/ShopTables.h"
+#include "game/data/user/User.h"
+#include "game/foundation/WindowMessages.h"
+#include "game/services/ads/GameAdsManager.h"
+#include "game/ui/UIMessages.h"
+#include "platform/Services.h"
+
+namespace Glimmerstep {
+
+using Platform::Product;
+using Platform::PurchaseProcessing;
+
+namespace {
+
+std::string titleOf(const InAppRow& row) {
+    if (row.RewardItemId <= 0)
+        return StringHelper::get(eString::NoAds);
+    const std::string name = StringHelper::get(tableRow<RewardItemRow>(row.RewardItemId)->nameId);
+    return row.ItemCount > 1 ? fmt::format("{} × {}", name, Culture::groupDigits(row.ItemCount)) : name;
+}
+
+std::vector<Product> listProducts() {
+    constexpr int kCentsPerDollar = 100;
+    std::vector<Product> products;
+    for (const InAppRow& row : table<InAppTable>()) {
+        Console::trace("IAP addProduct {0}", row.productId);
+        products.push_back(
+            {row.productId, titleOf(row),
+             fmt::format("${}.{:02}", row.StorePrice / kCentsPerDollar, row.StorePrice % kCentsPerDollar)});
+    }
+    return products;
+}
+
+/// A product that this version does not know stays with the store, for one that does.
+PurchaseProcessing grantFromRow(const std::string& productId) {
+    const InAppRow* row = table<InAppTable>().getRowByProductId(productId);
+    if (!row) {
+        Console::warning("IAP unknown product {0}", productId);
+        return PurchaseProcessing::Pending;
+    }
+    if (row->id == InAppRow::kNoAds)
+        GameAdsManager::Instance().noAds();
+    if (row->id == InAppRow::kStarPack)
+        User::Instance().userUserData().setIsPurchaseStar(true);
+    if (row->RewardItemId > 0)
+        postMsg<MsgAcquireItemMessageWindow>(row->RewardItemId, row->ItemCount);
+    return PurchaseProcessing::Complete;
+}
+
+} // namespace
+
+void InAppManager::initialize() {
+    if (isInitialized() || m_isStarting)
+        return;
+    std::vector<Product> products = listProducts();
+    m_isStarting = true;
+    platform().billing().start(
+        std::move(products),
+        {.initialized = guarded(*this, std::bind_front(&InAppManager::OnInitialized, this)),
+         .initializeFailed = guarded(*this, std::bind_front(&InAppManager::OnInitializeFailed, this)),
+         .purchased =
+             [self = Ref(this)](const std::string& productId) {
+                 return self ? self->ProcessPurchase(productId) : PurchaseProcessing::Pending;
+             },
+         .purchaseFailed = guarded(*this, std::bind_front(&InAppManager::OnPurchaseFailed, this))});
+}
+
+InAppManager::LocalizedInfo InAppManager::getLocalizedInfo(const std::string& productId) {
+    Console::trace("IAP getLocalizedInfo {0}", productId);
+    if (const Product* product = findProduct(productId))
+        return {product->title, product->price};
+    if (SystemHelper::isInternetReachable())
+        initialize();
+    return {};
+}
+
+void InAppManager::buy(const std::string& productId, Action callback) {
+    if (!SystemHelper::isInternetReachable())
+        return postMsg<MsgOKMessageWindow>(StringHelper::get(eString::MsgNotConnectNetWork));
+    if (isPurchasing())
+        return;
+    const Product* product = findProduct(productId);
+    if (!product || !product->isAvailable)
+        return Console::trace("IAP store failed buy {0}", productId);
+
+    m_purchase = Purchase{productId, std::move(callback)};
+    m_storeController->purchase(productId);
+}
+
+void InAppManager::OnInitialized(Platform::StoreController& controller) {
+    Console::trace("IAP OnInitialized");
+    m_isStarting = false;
+    m_storeController = &controller;
+}
+
+void InAppManager::OnInitializeFailed(Platform::StoreFailure reason) {
+    Console::trace("IAP OnInitializeFailed {0}", nameOf(reason));
+    m_isStarting = false;
+    m_purchase.reset();
+}
+
+PurchaseProcessing InAppManager::ProcessPurchase(const std::string& productId) {
+    const Action callback = isBuying(productId) ? std::exchange(m_purchase, std::nullopt)->callback : nullptr;
+    if (!callback)
+        return grantFromRow(productId);
+    callback();
+    return PurchaseProcessing::Complete;
+}
+
+void InAppManager::OnPurchaseFailed(const std::string& productId, Platform::PurchaseFailure reason) {
+    Console::trace("IAP OnPurchaseFailed {0}, resion {1}", productId, nameOf(reason));
+    if (isBuying(productId))
+        m_purchase.reset();
+}
+
+const Product* InAppManager::findProduct(const std::string& productId) const {
+    if (!m_storeController)
+        return nullptr;
+    const std::vector<Product>& products = m_storeController->products();
+    const auto found = std::ranges::find(products, productId, &Product::id);
+    return found == products.end() ? nullptr : &*found;
+}
+
+} // namespace Glimmerstep
