@@ -154,6 +154,12 @@ bool BlockData::passHitToCover() {
     return true;
 }
 
+bool BlockData::survivesDamage() {
+    setDataByDamage(1);
+    BlockData::doneMatching();
+    return m_blockHp > 0;
+}
+
 void BlockData::payScore() {
     if (GameFieldManager* field = playField(); field && m_isUseScore && score() > 0)
         field->sendScore(score(), position());

@@ -142,6 +142,8 @@ protected:
     bool canBeHit() const { return m_blockHp > 0 && !isActiveAction() && m_parent; }
     /// Passes a hit on to the cover that lies over this layer. False when there is none.
     bool passHitToCover();
+    /// Loses a hit point and shows it. True when some are left.
+    bool survivesDamage();
     /// Sends the layer's score, unless a shape has paid for it.
     void payScore();
 

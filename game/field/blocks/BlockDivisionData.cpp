@@ -46,11 +46,7 @@ void BlockDivisionData::makeStart() {
 }
 
 void BlockDivisionData::doneMatching() {
-    if (!canBeHit())
-        return;
-    setDataByDamage(1);
-    BlockData::doneMatching();
-    if (hp() > 0)
+    if (!canBeHit() || survivesDamage())
         return;
     payScore();
     startDoneMatchingEvent();

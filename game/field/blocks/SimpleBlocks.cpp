@@ -54,9 +54,7 @@ void BlockMakingData::doneMatching() {
 void BlockObstacleData::doneMatching() {
     if (!canBeHit())
         return;
-    setDataByDamage(1);
-    BlockData::doneMatching();
-    if (hp() > 0)
+    if (survivesDamage())
         return makeStart();
 
     if (GameFieldManager* field = playField(); field && parent()->getBlockData<BlockDivisionData>())
@@ -66,11 +64,7 @@ void BlockObstacleData::doneMatching() {
 }
 
 void BlockColorfulJellyData::doneMatching() {
-    if (!canBeHit() || passHitToCover())
-        return;
-    setDataByDamage(1);
-    BlockData::doneMatching();
-    if (hp() > 0)
+    if (!canBeHit() || passHitToCover() || survivesDamage())
         return;
     payScore();
     createMakingBlock();
