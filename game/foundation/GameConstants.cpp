@@ -1,16 +1,35 @@
 #include "game/foundation/GameConstants.h"
 
+#include "engine/core/Resources.h"
+#include "engine/core/Runtime.h"
 #include "framework/core/FileHelper.h"
 #include "game/foundation/GameSettings.h"
+#include "game/foundation/Glimmerstep.h"
 
 namespace Glimmerstep {
 
+namespace {
+
+struct StageFolders {
+    std::string stages = FileHelper::makeDataPath("Resources/Stage");
+    std::string scores = FileHelper::makeDataPath("Resources/StageScore");
+};
+
+} // namespace
+
+void GameConstants::useStagesOf(const std::filesystem::path& contentFolder) {
+    auto& folders = Runtime::singleton<StageFolders>();
+    folders = {contentFolder / "stages", contentFolder / "scores"};
+    resources().mount("Stage/", folders.stages);
+    resources().mount("StageScore/", folders.scores);
+}
+
 std::string GameConstants::STAGE_FULL_PATH() {
-    return Zumbrel::FileHelper::makeDataPath("Resources/Stage");
+    return Runtime::singleton<StageFolders>().stages;
 }
 
 std::string GameConstants::STAGE_SCORE_FULL_PATH() {
-    return Zumbrel::FileHelper::makeDataPath("Resources/StageScore");
+    return Runtime::singleton<StageFolders>().scores;
 }
 
 std::string GameConstants::SAVE_STORAGE_PATH() {

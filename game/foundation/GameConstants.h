@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 
 namespace Glimmerstep {
@@ -10,6 +11,8 @@ namespace GameConstants {
 /// The folders that the game reads its stage and score files from.
 std::string STAGE_FULL_PATH();
 std::string STAGE_SCORE_FULL_PATH();
+/// Has this run read and write the stages in the content folder of a checkout, instead of the built ones.
+void useStagesOf(const std::filesystem::path& contentFolder);
 /// What a score file's name adds to its stage's.
 inline constexpr const char* STAGE_SCORE_FILE_NAME = "_Score";
 

@@ -18,10 +18,7 @@ namespace {
 using Fault = std::optional<std::string>;
 
 template <class Record>
-std::optional<Record> readRecord(std::string_view folder, std::string_view filename,
-                                 Fault (*findFault)(const Record&)) {
-    if (filename.empty())
-        return std::nullopt;
+Record requireRecord(std::string_view folder, std::string_view filename, Fault (*findFault)(const Record&)) {
     const std::string path = fmt::format("{}/{}", folder, filename);
     Fault fault = "there is no such file";
     if (const std::optional<std::string> text = resources().readText(path)) {
@@ -34,8 +31,20 @@ std::optional<Record> readRecord(std::string_view folder, std::string_view filen
             fault = error.what();
         }
     }
-    Console::error("Refused {0}: {1}", path, *fault);
-    return std::nullopt;
+    throw StageError(fmt::format("Refused {}: {}", path, *fault));
+}
+
+template <class Record>
+std::optional<Record> readRecord(std::string_view folder, std::string_view filename,
+                                 Fault (*findFault)(const Record&)) {
+    if (filename.empty())
+        return std::nullopt;
+    try {
+        return requireRecord(folder, filename, findFault);
+    } catch (const StageError& error) {
+        Console::error(error.what());
+        return std::nullopt;
+    }
 }
 
 const BlockRow* findBlockRow(int tableId) {
@@ -125,7 +134,11 @@ std::optional<StageSerializeData> StageSerialize::readData(std::string_view file
     return readRecord<StageSerializeData>("Stage", filename, findFault);
 }
 
-bool StageSerialize::writeData(const StageSerializeData& data) {
+StageSerializeData StageSerialize::requireData(std::string_view filename) {
+    return requireRecord<StageSerializeData>("Stage", filename, findFault);
+}
+
+void StageSerialize::writeData(const StageSerializeData& data) {
     Fault fault = findNameFault(data.filename);
     if (!fault)
         fault = findFault(data);
@@ -135,8 +148,7 @@ bool StageSerialize::writeData(const StageSerializeData& data) {
         fault = writeFile(makeStageScoreFullPath(data.filename + GameConstants::STAGE_SCORE_FILE_NAME),
                           Json::write(StageSerializeTargetScoreData{data.targetScore, data.fieldScores}));
     if (fault)
-        Console::error("Did not save the stage {0}: {1}", data.filename, *fault);
-    return !fault;
+        throw StageError(fmt::format("Did not save the stage {}: {}", data.filename, *fault));
 }
 
 std::optional<std::string> StageSerialize::findFault(const StageSerializeData& data) {

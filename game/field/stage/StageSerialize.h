@@ -4,12 +4,19 @@
 
 #include <filesystem>
 #include <optional>
+#include <stdexcept>
 #include <string_view>
 
 namespace Glimmerstep {
 
-/// Reads and writes stage files and their score files. Whatever is refused is logged as an error that names the file
-/// and the fault; an empty name gives nothing without a word.
+/// A stage that cannot be read or written. The message names the file and the fault.
+class StageError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// Reads and writes stage files and their score files. An operation that may give nothing logs why, except for an
+/// empty name; the others throw `StageError`.
 class StageSerialize {
 public:
     virtual ~StageSerialize() = default;
@@ -21,9 +28,10 @@ public:
 
     /// Reads the resource "Stage/" + `filename`, and refuses a stage that has a fault.
     static std::optional<StageSerializeData> readData(std::string_view filename);
-    /// Writes the stage file and its score file; the same stage always gives the same bytes. False when the stage has
-    /// a fault, its name is no plain file name, or a file cannot be written.
-    static bool writeData(const StageSerializeData& data);
+    static StageSerializeData requireData(std::string_view filename);
+    /// Writes the stage file and its score file; the same stage always gives the same bytes. It refuses a stage that
+    /// has a fault, and a name that is no plain file name.
+    static void writeData(const StageSerializeData& data);
     /// Why the stage cannot be played, in words for its designer.
     static std::optional<std::string> findFault(const StageSerializeData& data);
 

@@ -59,8 +59,8 @@ TEST_F(StageFileTest, ABadFileIsRefusedByNameAndFault) {
 TEST_F(StageFileTest, AStageIsNotSavedOutsideItsFolder) {
     StageSerializeData data = *read(kText);
     data.filename = "../Tiny";
-    EXPECT_FALSE(StageSerialize::writeData(data));
-    expectError("no plain file name");
+    EXPECT_THAT([&] { StageSerialize::writeData(data); },
+                testing::ThrowsMessage<StageError>(testing::HasSubstr("no plain file name")));
 }
 
 TEST_F(StageFileTest, TheShippedScoreFileRepeatsItsStage) {

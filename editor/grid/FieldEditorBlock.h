@@ -1,0 +1,41 @@
+#pragma once
+
+#include "game/field/grid/Block.h"
+
+namespace Engine {
+class Text;
+}
+
+namespace Glimmerstep::FieldEditor {
+
+class FieldEditorField;
+
+/// A cell that the mouse edits. Dragging with the left or the right button held repeats the press on each cell entered.
+class FieldEditorBlock final : public Block {
+public:
+    static void build(Object& root, FieldEditorField& field);
+
+    explicit FieldEditorBlock(FieldEditorField& field) : m_editedField(field) {}
+
+    int getSelectBlockTableId() const override;
+
+    void onFrame() override;
+    void onPointerDown(const PointerEvent& event) override;
+    void onPointerEnter(const PointerEvent& event) override;
+
+private:
+    /// The top layer, when it is a `T` of the row that the palette has selected.
+    template <class T>
+    T* selectedTop() const;
+    void addOrAdvance();
+    void removeOrCountDown();
+    void mirror();
+    bool hasRoomFor(const BlockRow& row) const;
+    void loadFiledEditorBlock();
+
+    FieldEditorField& m_editedField;
+    /// How many layers the cell has.
+    Ref<Text> m_text;
+};
+
+} // namespace Glimmerstep::FieldEditor

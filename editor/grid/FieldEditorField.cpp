@@ -1,0 +1,103 @@
+#include "editor/grid/FieldEditorField.h"
+
+#include "editor/grid/FieldEditorBlock.h"
+#include "engine/scene/Object.h"
+#include "game/field/RandomPick.h"
+#include "game/field/blocks/BlockWarpData.h"
+#include "game/field/stage/StageSerializeData.h"
+
+namespace Glimmerstep::FieldEditor {
+
+namespace {
+
+StageBlockBlockData recordOf(const BlockData& layer) {
+    const BlockDataCreateData data = layer.exportBlockDataCreateData();
+    return {layer.tableId(), data.turnLimit, data.eRotate, data.isFlip, data.warpId};
+}
+
+} // namespace
+
+FieldEditorField& FieldEditorField::build(Object& parent) {
+    auto& field = parent.addChild("Field").add<FieldEditorField>();
+    field.setUp([&field](Object& cell) { FieldEditorBlock::build(cell, field); });
+    return field;
+}
+
+void FieldEditorField::deserialize(const StageSerializeData& data) {
+    Dispose();
+    setRowCount(data.rowCount);
+    setColCount(data.colCount);
+    initialize();
+    for (int index = 0; index < std::ssize(data.stageblocks); ++index)
+        getBlock(index)->deserialize(index, data.stageblocks[index]);
+    setMode(m_mode);
+}
+
+void FieldEditorField::serialize(StageSerializeData& data) const {
+    data.rowCount = rowCount();
+    data.colCount = colCount();
+    for (const Block* cell : blocks()) {
+        StageBlockData& record = data.stageblocks.emplace_back();
+        record.blockBgEmpty = cell->isBgEmpty();
+        // A hole keeps its hidden layers in case it is filled again, but they are no part of the stage.
+        if (!record.blockBgEmpty)
+            for (const BlockData* layer : cell->blockDatas())
+                record.blockBlockDatas.push_back(recordOf(*layer));
+    }
+}
+
+void FieldEditorField::Dispose() {
+    FieldManager::Dispose();
+    m_warpController.clear();
+}
+
+void FieldEditorField::setNewStage() {
+    for (Block* cell : blocks()) {
+        cell->blockBgData().initialize(false, cell->index());
+        clearCell(*cell);
+    }
+}
+
+void FieldEditorField::setRandomField(const std::vector<int>& allowed) {
+    for (Block* cell : blocks()) {
+        BlockData* top = cell->getBlockData();
+        if (cell->isBgEmpty() || (top && !top->isRandomDrop()))
+            continue;
+        if (top)
+            removeLayer(*top);
+        cell->loadBlockData(pickAtRandom(allowed));
+    }
+    setMode(m_mode);
+}
+
+void FieldEditorField::setMode(eFieldEditorMode mode) {
+    m_mode = mode;
+    setActiveBlocks(mode == eFieldEditorMode::BlockMode);
+    if (mode == eFieldEditorMode::BlockMode)
+        checkBlockByBlockMode();
+}
+
+void FieldEditorField::setActiveBlocks(bool active) {
+    for (const Block* cell : blocks())
+        for (BlockData* layer : cell->blockDatas())
+            layer->object().setActive(active);
+}
+
+void FieldEditorField::checkBlockByBlockMode() {
+    for (Block* cell : blocks())
+        if (cell->isBgEmpty())
+            clearCell(*cell);
+}
+
+void FieldEditorField::removeLayer(BlockData& layer) {
+    if (const auto* warp = dynamic_cast<BlockWarpData*>(&layer))
+        m_warpController.removeWarpId(warp->warpId());
+    layer.Dispose();
+}
+
+void FieldEditorField::clearCell(Block& cell) {
+    while (!cell.isEmpty())
+        removeLayer(*cell.blockDatas().back());
+}
+
+} // namespace Glimmerstep::FieldEditor

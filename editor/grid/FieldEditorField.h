@@ -1,0 +1,52 @@
+#pragma once
+
+#include "editor/grid/FieldEditorWarpController.h"
+#include "game/field/grid/FieldManager.h"
+
+namespace Glimmerstep::FieldEditor {
+
+enum class eFieldEditorMode {
+    BlockMode, ///< The mouse places and removes layers.
+    BgMode,    ///< The layers are hidden, and the mouse makes and fills holes.
+};
+
+/// The grid that is being edited, and what the mouse does to it.
+class FieldEditorField final : public FieldManager {
+public:
+    static FieldEditorField& build(Object& parent);
+
+    /// Replaces the grid with the stage's, which may be of another size.
+    void deserialize(const StageSerializeData& data) override;
+    /// Writes the size and the cells.
+    void serialize(StageSerializeData& data) const;
+    void Dispose() override;
+
+    /// Empties every cell and fills the holes. The size stays.
+    void setNewStage();
+    /// Gives each empty cell, and each with a plain block on top, one of the `allowed` kinds.
+    void setRandomField(const std::vector<int>& allowed);
+
+    eFieldEditorMode mode() const { return m_mode; }
+    /// Going back to `BlockMode` removes the layers that were left in holes.
+    void setMode(eFieldEditorMode mode);
+    /// The Block row that the left button places; 0 for none.
+    int selectBlockTableId() const { return m_selectBlockTableId; }
+    void setSelectBlockTableId(int tableId) { m_selectBlockTableId = tableId; }
+
+    FieldEditorWarpController& warpController() { return m_warpController; }
+    bool showsWarpIds() const override { return true; }
+    void onWarpLoaded(int warpId) override { m_warpController.addWarpId(warpId); }
+    /// Takes a layer off the grid. A warp gives its id back.
+    void removeLayer(BlockData& layer);
+    void clearCell(Block& cell);
+
+private:
+    void setActiveBlocks(bool active);
+    void checkBlockByBlockMode();
+
+    FieldEditorWarpController m_warpController;
+    eFieldEditorMode m_mode = eFieldEditorMode::BlockMode;
+    int m_selectBlockTableId = 0;
+};
+
+} // namespace Glimmerstep::FieldEditor

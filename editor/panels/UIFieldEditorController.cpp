@@ -1,0 +1,135 @@
+#include "editor/panels/UIFieldEditorController.h"
+
+#include "editor/DataConvert.h"
+#include "editor/FieldEditorScene.h"
+#include "editor/FieldEditorStageSerialize.h"
+#include "editor/grid/FieldEditorField.h"
+#include "editor/panels/UIFieldEditorLoadScrollView.h"
+#include "framework/core/Console.h"
+#include "game/data/tables/GameTableManager.h"
+#include "game/field/matching/BlockMatching.h"
+#include "game/scenes/GameSceneManager.h"
+
+#include <fmt/format.h>
+
+#include <charconv>
+
+namespace Glimmerstep::FieldEditor {
+
+namespace {
+
+FieldEditorScene& scene() {
+    return FieldEditorScene::instance();
+}
+
+/// A field's object bears the name that the designer knows it by.
+int numberIn(const InputField& field) {
+    const std::string& text = field.text();
+    int number = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (error != std::errc() || end != text.data() + text.size() || number < 0)
+        throw StageError(fmt::format("Not saved: {} needs a whole number.", field.object().name()));
+    return number;
+}
+
+int numberOrZeroIn(InputField& field) {
+    if (field.text().empty())
+        field.setText("0");
+    return numberIn(field);
+}
+
+} // namespace
+
+void UIFieldEditorController::initialize() {
+    m_stageName->setText("empty");
+    setActiveLoadScrollView(false);
+}
+
+void UIFieldEditorController::serialize(StageSerializeData& data) {
+    data.moveCount = numberIn(*m_moveCount);
+    for (InputField* field : m_fieldScores)
+        data.fieldScores.push_back(numberOrZeroIn(*field));
+    data.targetScore = numberOrZeroIn(*m_targetScore);
+}
+
+void UIFieldEditorController::deserialize(const StageSerializeData& data) {
+    m_stageName->setText(data.filename);
+    m_saveFileName->setText(data.filename);
+    m_moveCount->setText(std::to_string(data.moveCount));
+    Console::assertThat(data.fieldScores.size() >= m_fieldScores.size(), "count over");
+    for (std::size_t i = 0; i < m_fieldScores.size(); ++i)
+        m_fieldScores[i]->setText(std::to_string(i < data.fieldScores.size() ? data.fieldScores[i] : 0));
+    m_targetScore->setText(std::to_string(data.targetScore));
+}
+
+void UIFieldEditorController::report(const std::function<std::string()>& attempt) {
+    try {
+        showStatus(attempt(), false);
+    } catch (const StageError& error) {
+        showStatus(error.what(), true);
+    }
+}
+
+void UIFieldEditorController::setActiveLoadScrollView(bool active) {
+    m_loadScrollView->object().setActive(active);
+    if (active)
+        m_loadScrollView->initialize({});
+}
+
+void UIFieldEditorController::load(const std::string& filename) {
+    report([&] {
+        FieldEditorStageSerialize().deserialize(filename);
+        return fmt::format("Loaded {}.", filename);
+    });
+}
+
+void UIFieldEditorController::onNewStage() {
+    scene().setNewStage();
+    m_saveFileName->setText("");
+    m_moveCount->setText("");
+    for (InputField* field : m_fieldScores)
+        field->setText("");
+    showStatus("A new stage.", false);
+}
+
+void UIFieldEditorController::onSave() {
+    report([this] {
+        const std::string& name = m_saveFileName->text();
+        FieldEditorStageSerialize().serialize(name);
+        m_stageName->setText(name);
+        return fmt::format("Saved {}", StageSerialize::makeStageFullPath(name).string());
+    });
+}
+
+void UIFieldEditorController::onRandomField() {
+    report([] {
+        scene().setRandomField();
+        return "Filled at random.";
+    });
+}
+
+void UIFieldEditorController::onPlay() {
+    const int stageId = tables().getStageIdByName(m_saveFileName->text());
+    if (stageId <= 0)
+        return showStatus(fmt::format("No row of the Stage table names \"{}\".", m_saveFileName->text()), true);
+    GameSceneManager::Instance().loadScene(eScene::Play,
+                                           PlayLoadSceneData{.stageTableId = stageId, .isFromEditor = true}, false);
+}
+
+void UIFieldEditorController::onModeChange() {
+    FieldEditorField& field = scene().field();
+    const bool toBlocks = field.mode() == eFieldEditorMode::BgMode;
+    field.setMode(toBlocks ? eFieldEditorMode::BlockMode : eFieldEditorMode::BgMode);
+    m_ModeName->setText(toBlocks ? "BlockEditorMode" : "BgEditorMode");
+}
+
+void UIFieldEditorController::onCheckMatching() {
+    const bool hasMatch = BlockMatching::isAllEnableMatching(scene().field());
+    showStatus(hasMatch ? "The board has a ready match." : "The board has no ready match.", hasMatch);
+}
+
+void UIFieldEditorController::onConvert() {
+    report([] { return fmt::format("Converted {} stage files.", DataConvert::onConvert()); });
+}
+
+} // namespace Glimmerstep::FieldEditor

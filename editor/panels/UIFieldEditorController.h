@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/text/Text.h"
+#include "engine/ui/InputField.h"
+#include "game/field/stage/StageSerializeData.h"
+
+namespace Glimmerstep::FieldEditor {
+
+class UIFieldEditorLoadScrollView;
+
+/// The stage's name and numbers, the editor's buttons, and the line that says how each of them went.
+class UIFieldEditorController final : public Component {
+public:
+    /// Puts the fields and buttons on `panel`; the status line and the load list go on `screen`.
+    static UIFieldEditorController& build(Object& panel, Object& screen);
+
+    void initialize();
+    /// Throws a `StageError` that names the first field which holds no whole number.
+    void serialize(StageSerializeData& data);
+    void deserialize(const StageSerializeData& data);
+
+    void load(const std::string& filename);
+    void setActiveLoadScrollView(bool active);
+
+    void onNewStage();
+    void onSave();
+    void onLoad() { setActiveLoadScrollView(true); }
+    void onRandomField();
+    void onPlay();
+    void onModeChange();
+    void onCheckMatching();
+    void onConvert();
+
+private:
+    /// Shows what `attempt` says of its success, or the `StageError` that it throws.
+    void report(const std::function<std::string()>& attempt);
+    void showStatus(std::string text, bool isFailure);
+
+    Ref<UIFieldEditorLoadScrollView> m_loadScrollView;
+    Ref<InputField> m_saveFileName;
+    Ref<Text> m_stageName;
+    Ref<InputField> m_moveCount;
+    std::vector<Ref<InputField>> m_fieldScores;
+    Ref<InputField> m_targetScore;
+    Ref<Text> m_ModeName;
+    Ref<Text> m_status;
+};
+
+} // namespace Glimmerstep::FieldEditor
