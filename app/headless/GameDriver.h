@@ -12,6 +12,7 @@ namespace Glimmerstep {
 class GameDriver {
 public:
     explicit GameDriver(Driver& driver) : m_driver(driver) {}
+    virtual ~GameDriver() = default;
 
     /// Starts the game in the driver's fresh run and waits for the start button. The player's data is loaded by then.
     void bootToLogin();
@@ -40,6 +41,10 @@ public:
 
     /// Sends the game to the background for that long on the wall clock, and brings it back.
     void stayAway(TimeSpan span);
+
+protected:
+    /// What `bootToLogin` begins with: `startGame`, unless a test wants scenes of its own.
+    virtual void launch();
 
 private:
     void waitFor(std::string_view what, const Driver::Condition& condition, float limitSeconds);

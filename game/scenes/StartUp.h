@@ -11,6 +11,8 @@ namespace Glimmerstep::StartUp {
 void prepareWindows();
 /// The tables, the message queue, the player's data, the timed works, sound and adverts.
 [[nodiscard]] bool loadGame();
+/// Whether `loadGame` has succeeded. Before that there is nothing to save.
+bool isGameLoaded();
 /// The pools, the store and the game services.
 [[nodiscard]] bool startServices();
 

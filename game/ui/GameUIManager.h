@@ -53,7 +53,7 @@ public:
     void closePauseWindow();
     /// Takes it away without its tween.
     void disposePauseWindow();
-    bool isOpenedPauseWindow() const { return pauseWindow() != nullptr; }
+    bool isOpenedPauseWindow() const { return m_pauseWidow != nullptr; }
 
     /// See `GameUIWindow::holdTime`.
     void setHoldsTime(const GameUIWindow& window, bool holds);
@@ -62,7 +62,6 @@ public:
 
 private:
     void tryOpenWindow(std::string_view path, const UIWindowCreateData& createData = {});
-    GameUIWindow* pauseWindow() const;
 
     Ref<GameUIWindow> m_pauseWidow;
     std::vector<Ref<const GameUIWindow>> m_timeHolders;

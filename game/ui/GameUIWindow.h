@@ -43,6 +43,8 @@ protected:
     void holdTime();
     void releaseTime();
 
+    /// After `open`, for a window that does without the opening tween only.
+    void showAtOnce();
     /// The last step of closing, which has the window manager take the window away.
     virtual void leave(Action lastCallback);
 
@@ -51,6 +53,7 @@ protected:
 
 private:
     bool beginClosing();
+    void cancelMotion();
     void fadeScrim(float from, float to);
 
     Ref<Object> m_scrim;

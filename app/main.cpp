@@ -1,0 +1,65 @@
+#include "app/CommandLine.h"
+#include "app/Game.h"
+#include "engine/core/Runtime.h"
+#include "engine/host/Host.h"
+#include "platform/Files.h"
+#include "platform/Services.h"
+#include "platform/StartupError.h"
+#include "platform/desktop/Desktop.h"
+
+#include <fmt/format.h>
+
+#include <cstdlib>
+#include <exception>
+#include <filesystem>
+#include <random>
+
+namespace Glimmerstep {
+namespace {
+
+constexpr const char* kTitle = "Glimmerstep";
+constexpr int kBadUsage = 2;
+
+/// Plays until the game is closed. Throws when it cannot start or go on.
+void play(const CommandLine& commandLine) {
+    Platform::DesktopOptions options;
+    options.throwAwayPreferences = commandLine.opensEditor;
+    const auto services = Platform::makeDesktop(options);
+
+    const std::filesystem::path resourceFolder = services->folders().data / "Resources";
+    if (!std::filesystem::is_directory(resourceFolder))
+        throw Platform::StartupError(fmt::format("The game's files are missing from {0}.", resourceFolder.string()));
+
+    Engine::Host host({.title = kTitle, .iconSprite = "window_icon"});
+    Engine::Runtime runtime(*services, host.audio(),
+                            {.resourceFolder = resourceFolder, .seed = std::random_device()()});
+    startGame(commandLine.opensEditor ? eScene::FieldEditor : eScene::Logo);
+    host.run(runtime);
+    if (runtime.failure())
+        throw Platform::StartupError(*runtime.failure());
+}
+
+int run(const CommandLine& commandLine) {
+    if (!commandLine.error.empty()) {
+        fmt::print(stderr, "{0}\n\n{1}", commandLine.error, CommandLine::kUsage);
+        return kBadUsage;
+    }
+    if (commandLine.showsHelp) {
+        fmt::print("{0}", CommandLine::kUsage);
+        return EXIT_SUCCESS;
+    }
+    try {
+        play(commandLine);
+        return EXIT_SUCCESS;
+    } catch (const std::exception& failure) {
+        Engine::showFatalMessage(kTitle, failure.what());
+        return EXIT_FAILURE;
+    }
+}
+
+} // namespace
+} // namespace Glimmerstep
+
+int main(int argc, char** argv) {
+    return Glimmerstep::run(Glimmerstep::CommandLine::parse({argv + 1, argv + argc}));
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/scene/Object.h"
+#include "framework/ui/UIPanel.h"
+#include "game/foundation/Glimmerstep.h"
+#include "game/foundation/eResource.h"
+
+#include <vector>
+
+namespace Glimmerstep {
+
+/// The story of the club, in illustrated cuts that fade into each other. The last one stays, and invites a press.
+class UIIntroMovie : public UIPanel {
+public:
+    static void build(Object& root);
+
+    void onStart() override;
+    /// Leaves for the lobby, and never shows the intro again.
+    void onSkip();
+
+private:
+    struct Cut {
+        /// Inactive until its turn. It plays its own pan and fade-in.
+        Ref<Object> object;
+        eResource sound;
+    };
+
+    Routine coPlay();
+    Routine coDelay();
+
+    std::vector<Cut> m_cuts;
+    /// The look of the skip control, which works before it is seen.
+    Ref<Object> m_textSkip;
+    Ref<Object> m_invitation;
+};
+
+} // namespace Glimmerstep

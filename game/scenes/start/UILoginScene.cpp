@@ -1,0 +1,99 @@
+#include "game/scenes/start/UILoginScene.h"
+
+#include "fmt/format.h"
+#include "framework/core/Console.h"
+#include "framework/core/SystemHelper.h"
+#include "game/data/StringHelper.h"
+#include "game/data/eString.h"
+#include "game/data/tables/GameTableManager.h"
+#include "game/data/tables/RewardTables.h"
+#include "game/data/user/User.h"
+#include "game/scenes/GameSceneManager.h"
+#include "game/scenes/start/LoginScene.h"
+#include "game/scenes/start/UILoginLoadGauge.h"
+#include "game/services/net/NetworkHelper.h"
+#include "game/services/social/GameSocialManager.h"
+#include "game/ui/UIMessages.h"
+
+namespace Glimmerstep {
+
+namespace {
+
+constexpr auto kFaceBook = SocialPlatform::ePlatform::FaceBook;
+
+int loginBonus() {
+    return tables().getCommonIntValue(eCommon::FaceBookLoginBonus);
+}
+
+} // namespace
+
+void UILoginScene::initialize(const UISceneCreateData&) {
+    m_btnFacebookLogin->object().setActive(true);
+    m_objLoginReward->setActive(!User::Instance().userUserData().isGetFBLoginBonus());
+    m_textLoginRewardCount->setText(fmt::format("+{0}", loginBonus()));
+}
+
+void UILoginScene::activeButtons() {
+    m_btnStart->object().setActive(true);
+}
+
+void UILoginScene::inactiveLoadGauge() {
+    m_loadGauge->object().setActive(false);
+}
+
+void UILoginScene::onNextScene() {
+    GameSceneManager& scenes = GameSceneManager::Instance();
+    const LoginScene* login = scenes.getCurrentScene<LoginScene>();
+    if (!login)
+        return;
+    setButtonsInteractable(!login->isVersionChecked());
+    if (!login->isVersionChecked())
+        return;
+    if (User::Instance().userUserData().isShowIntroMovie())
+        scenes.loadScene(eScene::Lobby, LobbySceneData{}, true);
+    else
+        scenes.loadScene(eScene::Intro, {}, true);
+}
+
+void UILoginScene::onLoginFacebook() {
+    if (!SystemHelper::isInternetReachable())
+        return postMsg<MsgOKMessageWindow>(StringHelper::get(eString::MsgNotConnectNetWork));
+    setButtonsInteractable(false);
+    if (GameSocialManager::Instance().isLoggedIn(kFaceBook))
+        loginResultFaceBook(true);
+    else
+        loginFaceBook();
+}
+
+void UILoginScene::setButtonsInteractable(bool isInteractable) {
+    m_btnStart->setInteractable(isInteractable);
+    m_btnFacebookLogin->setInteractable(isInteractable);
+}
+
+void UILoginScene::loginFaceBook() {
+    GameSocialManager& social = GameSocialManager::Instance();
+    // A platform that is not there would never answer.
+    if (!social.existPlatform(kFaceBook))
+        return loginResultFaceBook(false);
+    social.login(kFaceBook, guarded(*this, [this](bool success, const std::string& /*error*/) {
+                     Console::trace(success ? "[FaceBook] LoginSuccess" : "[FaceBook] LoginFailed");
+                     loginResultFaceBook(success);
+                 }));
+}
+
+void UILoginScene::loginResultFaceBook(bool result) {
+    if (!result) {
+        setButtonsInteractable(true);
+        return postMsg<MsgOKMessageWindow>(StringHelper::get(eString::LoginFailed));
+    }
+    NetworkHelper::requestFriends({});
+    UserUserData& player = User::Instance().userUserData();
+    if (player.isGetFBLoginBonus())
+        return onNextScene();
+    player.setIsGetFBLoginBonus(true);
+    m_objLoginReward->setActive(false);
+    postMsg<MsgAcquireItemMessageWindow>(tables().getRewardItemIdByType(eRewardItemType::Heart), loginBonus(),
+                                         guarded(*this, [this] { onNextScene(); }));
+}
+
+} // namespace Glimmerstep

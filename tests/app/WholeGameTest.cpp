@@ -1,0 +1,16 @@
+#include "engine/scene/World.h"
+#include "tests/support/game/GameTest.h"
+
+namespace Glimmerstep {
+namespace {
+
+using WholeGameTest = GameTest;
+
+TEST_F(WholeGameTest, EveryTemplateBuildsWithoutAnError) {
+    Object& holder = world().create("Holder").setActive(false);
+    for (const std::string& path : templates().paths())
+        EXPECT_TRUE(templates().instantiate(path, &holder)) << path;
+}
+
+} // namespace
+} // namespace Glimmerstep

@@ -1,0 +1,102 @@
+#include "engine/core/Resources.h"
+#include "engine/scene/World.h"
+#include "game/data/StringHelper.h"
+#include "game/data/eString.h"
+#include "game/scenes/start/LoginScene.h"
+#include "game/scenes/start/UILoginLoadGauge.h"
+#include "game/services/social/GameSocialFaceBook.h"
+#include "game/services/social/GameSocialManager.h"
+#include "gmock/gmock.h"
+#include "tests/support/game/ShellTest.h"
+
+namespace Glimmerstep {
+namespace {
+
+using testing::HasSubstr;
+
+class StartUpTest : public ShellTest {
+protected:
+    StartUpTest() : ShellTest(Player::NotBooted) {}
+
+    static float barAmount() { return world().findComponent<UILoginLoadGauge>()->amount(); }
+};
+
+TEST_F(StartUpTest, TheFirstRunShowsTheIntroAndLaterOnesGoStraightToTheLobby) {
+    boot();
+    EXPECT_TRUE(testPlatform.device().isKeptAwake);
+    EXPECT_FALSE(isShown("LoadGauge"));
+    screenshot("login");
+    press("Start");
+    runFor(0.2f);
+    screenshot("curtain");
+    waitForScene(eScene::Intro);
+    EXPECT_EQ(object("Skip").opacity(), 0);
+    press("Skip");
+    waitForScene(eScene::Lobby);
+
+    killAndRestart();
+    press("Start");
+    waitForScene(eScene::Lobby, 2);
+}
+
+TEST_F(StartUpTest, TheIntroEndsOnACutThatInvitesThePressThatLeavesIt) {
+    boot();
+    goTo(eScene::Intro);
+    runFor(4);
+    EXPECT_EQ(object("Skip").opacity(), 1);
+    screenshot("intro");
+    ASSERT_TRUE(runUntil([this] { return isShown("Begin"); }));
+    EXPECT_TRUE(isShown("Cut9"));
+    screenshot("intro-end");
+    press("Begin");
+    waitForScene(eScene::Lobby);
+    EXPECT_TRUE(wallet().isShowIntroMovie());
+}
+
+TEST_F(StartUpTest, TheRoadWaitsUntilThePermissionIsGranted) {
+    testPlatform.outside().permission.fail();
+    launch();
+    runFor(2);
+    screenshot("loading");
+    for (int refusal = 0; refusal < 2; ++refusal) {
+        const std::string message = awaitMessage();
+        EXPECT_EQ(message, StringHelper::get(eString::PermissionWarninig));
+        EXPECT_NEAR(barAmount(), 0.835f, 0.0151f);
+        EXPECT_FALSE(isShown("Start"));
+        answerMessage("Ok");
+    }
+    awaitMessage();
+    testPlatform.outside().permission.resume();
+    answerMessage("Ok");
+    press("Start");
+    waitForScene(eScene::Intro);
+}
+
+TEST_F(StartUpTest, AShippedFileThatIsMissingEndsTheRunWithItsName) {
+    for (const std::string name : {"Settings/DebugSettings", "Table/StringTable", "Table/DancerTable"}) {
+        killGame();
+        resources().overrideText(name, std::nullopt);
+        launch();
+        ASSERT_TRUE(runUntil([this] { return runtime().isQuitRequested(); })) << name;
+        EXPECT_THAT(runtime().failure().value_or(""), HasSubstr(name));
+        runtime().quit();
+    }
+}
+
+TEST_F(StartUpTest, TheFriendSignInSaysWhyItFailedAndLeavesTheWayOpen) {
+    boot();
+    testPlatform.device().isInternetReachable = false;
+    press("Facebook");
+    EXPECT_EQ(awaitMessage(), StringHelper::get(eString::MsgNotConnectNetWork));
+    answerMessage("Ok");
+
+    testPlatform.device().isInternetReachable = true;
+    press("Facebook");
+    EXPECT_EQ(awaitMessage(), StringHelper::get(eString::LoginFailed));
+    answerMessage("Ok");
+    press("Start");
+    waitForScene(eScene::Intro);
+}
+
+} // namespace
+} // namespace Glimmerstep
