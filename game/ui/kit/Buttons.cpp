@@ -8,8 +8,29 @@ namespace {
 /// The lip takes up the bottom of the plate, so the middle of the face is above the middle of the box.
 constexpr float kLift = 0.045f;
 constexpr float kMargin = 0.2f;
-constexpr float kLetterSize = 0.4f;
+constexpr float kLetterSize = 0.43f;
 constexpr float kIconSize = 0.6f;
+
+/// Keeps its object, an icon, next to the words of a centred label, however short they are.
+class BesideWords : public Component {
+public:
+    explicit BesideWords(Text& label) : m_label(label) {}
+
+    void onLayout() override {
+        if (!m_label || m_label->text() == m_measured)
+            return;
+        m_measured = m_label->text();
+        const Object& box = m_label->object();
+        const float wordsWidth = std::min(m_label->preferredSize().x + object().size().x * kGap, box.size().x);
+        object().setLocalPosition(box.localPosition() - Vec2((wordsWidth + object().size().x) / 2, 0));
+    }
+
+private:
+    static constexpr float kGap = 0.35f;
+
+    Ref<Text> m_label;
+    std::string m_measured;
+};
 
 /// Shows the plate and the lettering in grey while the button is not interactable.
 void greyOutWhenDisabled(const ButtonParts& parts, std::string greySprite) {
@@ -41,9 +62,11 @@ ButtonParts makePlateButton(Object& target, std::string_view plate, Hue outline,
     const float iconSize = icon.empty() ? 0 : height * kIconSize;
     if (!icon.empty())
         parts.icon = &addIcon(parts.face, "Icon", fromLeft(margin + iconSize / 2, lift, iconSize), icon);
-    const Box labelBox = at(iconSize / 2, lift, target.size().x - 2 * margin - iconSize, height * 0.8f);
+    const Box labelBox = at(iconSize / 2, lift, target.size().x - 2 * margin - iconSize, height * 0.7f);
     parts.label = &addLabel(parts.face, "Label", labelBox, Lettering(height * kLetterSize).on(outline).wrapped(),
                             std::move(words));
+    if (parts.icon)
+        parts.icon->object().add<BesideWords>(*parts.label);
     greyOutWhenDisabled(parts, spriteIn("btn_", Hue::Grey));
     return parts;
 }

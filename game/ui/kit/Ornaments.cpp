@@ -89,7 +89,7 @@ Image& addGlow(Object& parent, const Box& box, Hue hue) {
 
 Object& addRays(Object& parent, const Box& box, Hue hue) {
     Image& rays = addIcon(parent, "Rays", box, "ui_rays");
-    rays.setColor(swatch(hue).base.withAlpha(0.75f));
+    rays.setColor(swatch(hue).light);
     rays.setBlend(Blend::Additive);
     return spin(rays.object()).object();
 }
