@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "game/data/StringHelper.h"
 #include "game/foundation/GameTimeManager.h"
+#include "game/foundation/SoundHelper.h"
 #include "game/services/screens/eServiceString.h"
 
 namespace Glimmerstep {
@@ -27,6 +28,7 @@ void ServiceCard::close(bool isAccepted) {
     if (const Answer answer = std::exchange(m_answer, nullptr)) {
         object().setActive(false).destroy();
         answer(isAccepted);
+        SoundHelper::click();
     }
 }
 

@@ -174,9 +174,9 @@ void buildHouseBanner(Object& root) {
     root.add<PointerTarget>();
 
     Object& strip = addPanel(root, "Strip", at(0, 0, 708, 88), Panel::Bar);
-    addIcon(strip, "Logo", fromLeft(116, 0, 200, 80), "logo");
-    addLabel(strip, "Slogan", fromLeft(392, 14, 330, 38), Style::Label.gilded(), eServiceString::BannerSlogan);
-    addLabel(strip, "Note", fromLeft(392, -19, 330, 26), Style::Note.sized(16), eServiceString::HouseAdvertNote);
+    addIcon(strip, "Logo", fromLeft(84, 0, 140, 80), "logo");
+    addLabel(strip, "Slogan", fromLeft(360, 14, 400, 40), Style::Gold, eServiceString::BannerSlogan);
+    addLabel(strip, "Note", fromLeft(360, -20, 400, 28), Style::Note.sized(18), eServiceString::HouseAdvertNote);
     addGems(strip, fromRight(78, 0, 130, 60), std::span(kGems).subspan(2, 2));
 }
 

@@ -29,6 +29,7 @@ void TestStore::start(std::vector<Product> products, StoreEvents events) {
     if (products.empty())
         return events.initializeFailed(StoreFailure::NoProductsAvailable);
 
+    m_isAsking = false;
     m_products = std::move(products);
     m_events = std::move(events);
     m_events.initialized(*this);

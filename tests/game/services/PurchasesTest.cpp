@@ -1,0 +1,117 @@
+#include "game/data/tables/GameTableManager.h"
+#include "game/data/tables/ShopTables.h"
+#include "game/services/InAppManager.h"
+#include "game/services/ads/GameAdsManager.h"
+#include "platform/Files.h"
+#include "tests/game/services/ServicesTest.h"
+
+namespace Glimmerstep {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr int kGoldPack = 2;
+
+class PurchasesTest : public ServicesTest {
+protected:
+    using ServicesTest::ServicesTest;
+
+    static InAppManager& store() { return InAppManager::Instance(); }
+    static const InAppRow& row(int id) { return *tableRow<InAppRow>(id); }
+    void buy(int id) {
+        store().buy(row(id).productId, [this, id] { granted.push_back(id); });
+    }
+
+    std::vector<int> granted;
+};
+
+TEST_F(PurchasesTest, AConfirmedPurchaseIsGrantedOnceAndASecondTapDoesNothing) {
+    const BigInt gold = wallet().Gold();
+    buy(kGoldPack);
+    buy(InAppRow::kStarPack);
+    EXPECT_TRUE(store().isPurchasing());
+    EXPECT_EQ(screens.product.price, "$0.99");
+    screens.accept();
+    EXPECT_FALSE(store().isPurchasing());
+
+    killAndRestart();
+    EXPECT_THAT(granted, ElementsAre(kGoldPack));
+    EXPECT_EQ(wallet().Gold(), gold) << "Only the callback grants, and the store has let go of the purchase";
+}
+
+TEST_F(PurchasesTest, APurchaseThatDoesNotGoThroughGrantsNothingAndFreesTheStore) {
+    buy(kGoldPack);
+    screens.dismiss();
+    EXPECT_FALSE(store().isPurchasing());
+    store().buy("unlisted", [this] { granted.push_back(0); });
+    EXPECT_FALSE(store().isPurchasing());
+    outside.purchase.fail();
+    buy(kGoldPack);
+    EXPECT_FALSE(store().isPurchasing());
+    EXPECT_THAT(takeMessages(), IsEmpty());
+
+    setOnline(false);
+    buy(kGoldPack);
+    EXPECT_THAT(takeMessages(), says(eString::MsgNotConnectNetWork));
+    EXPECT_THAT(granted, IsEmpty());
+}
+
+TEST_F(PurchasesTest, WhatWasPaidForBeforeACrashIsGrantedFromItsRowByTheNextRun) {
+    const BigInt gold = wallet().Gold();
+    const int stars = wallet().Star();
+    for (const int id : {kGoldPack, InAppRow::kStarPack, InAppRow::kNoAds}) {
+        outside.delivery.fail();
+        buy(id);
+        screens.accept();
+        outside.delivery.resume();
+        killAndRestart();
+        takeOverScreens();
+    }
+    EXPECT_THAT(granted, IsEmpty());
+    EXPECT_EQ(wallet().Gold(), gold + row(kGoldPack).ItemCount);
+    EXPECT_EQ(wallet().Star(), stars + row(InAppRow::kStarPack).ItemCount);
+    EXPECT_TRUE(wallet().isPurchaseStar());
+    EXPECT_TRUE(wallet().isNoAds());
+    EXPECT_TRUE(GameAdsManager::Instance().isNoAds());
+}
+
+class LateStoreTest : public PurchasesTest {
+protected:
+    LateStoreTest() : PurchasesTest(Player::NotBooted) {}
+};
+
+TEST_F(LateStoreTest, AStoreThatIsNotReadyRefusesToSellAndIsStartedAgainByAPriceTag) {
+    outside.storeStart.fail();
+    boot();
+    const std::string productId = row(kGoldPack).productId;
+    buy(kGoldPack);
+    EXPECT_FALSE(store().isPurchasing());
+
+    outside.storeStart.stall();
+    EXPECT_EQ(store().getLocalizedInfo(productId).price, "");
+    EXPECT_EQ(store().getLocalizedInfo(productId).price, "");
+    EXPECT_EQ(outside.storeStart.callCount(), 2);
+    outside.storeStart.resume();
+    setOnline(false);
+    EXPECT_EQ(store().getLocalizedInfo(productId).title, "Gold × 50,000");
+}
+
+TEST_F(LateStoreTest, ALeftOverPurchaseDoesNotAnswerForTheOneBeingMade) {
+    ASSERT_FALSE(Platform::writeFileAtomically(testPlatform.folder() / "services/store.json",
+                                               R"({"unconsumed": ["com.example.glimmerstep.stars", "retired"]})"));
+    outside.delivery.stall();
+    boot();
+    takeOverScreens();
+    buy(kGoldPack);
+    outside.delivery.resume();
+    EXPECT_TRUE(wallet().isPurchaseStar());
+    EXPECT_TRUE(store().isPurchasing());
+    EXPECT_THAT(granted, IsEmpty());
+
+    screens.accept();
+    EXPECT_THAT(granted, ElementsAre(kGoldPack));
+}
+
+} // namespace
+} // namespace Glimmerstep
