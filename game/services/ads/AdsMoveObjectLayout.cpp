@@ -14,6 +14,7 @@ void AdsMoveObject::build(Object& root) {
 
     Object& bubble = addGroup(button.face, "Bubble", sized(124));
     addGlow(bubble, sized(210), Hue::Cyan);
+    addIcon(bubble, "Disc", sized(108), "ui_disc").setColor(Palette::Night.withAlpha(0.8f));
     addIcon(bubble, "Ring", sized(140), "neon_ring").setColor(swatch(Hue::Cyan).light);
     sway(addIcon(bubble, "Gift", sized(84), "icon_gift").object(), 9);
     addIcon(bubble, "Video", at(44, -44, 52), "icon_video");

@@ -190,6 +190,17 @@ TEST_F(AdvertsTest, AUnitOfAnotherNetworkNeverShows) {
     EXPECT_TRUE(hasLogged("Ads Request AppLovin, Reward"));
 }
 
+TEST_F(AdvertsTest, TheDrawnCardAnswersAndARunMayEndBeneathIt) {
+    killAndRestart();
+    ads().showBanner();
+    show(kRewarded);
+    watchAdvert();
+    show(kRewarded);
+    killAndRestart();
+    EXPECT_THAT(results, ElementsAre(true));
+    EXPECT_FALSE(isShown("AdBanner"));
+}
+
 class FlyingGiftTest : public AdvertsTest {
 protected:
     FlyingGiftTest() {
