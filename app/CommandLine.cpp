@@ -1,6 +1,6 @@
 #include "app/CommandLine.h"
 
-#include "fmt/format.h"
+#include <fmt/format.h>
 
 namespace Glimmerstep {
 

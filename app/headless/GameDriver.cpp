@@ -2,13 +2,14 @@
 
 #include "app/Game.h"
 #include "engine/scene/World.h"
-#include "fmt/format.h"
 #include "game/data/tables/GameTableManager.h"
 #include "game/data/tables/StageTables.h"
 #include "game/data/user/User.h"
 #include "game/scenes/UILoading.h"
 #include "game/scenes/start/LoginScene.h"
 #include "game/ui/GameUIManager.h"
+
+#include <fmt/format.h>
 
 #include <stdexcept>
 #include <utility>

@@ -1,7 +1,8 @@
 #include "game/ui/UIAcquireGoodsButton.h"
 
-#include "fmt/format.h"
 #include "game/foundation/BigIntHelper.h"
+
+#include <fmt/format.h>
 
 namespace Glimmerstep {
 

@@ -21,8 +21,6 @@ namespace {
 constexpr eCommon kHeartWork = eCommon::HeartChargeInterval;
 constexpr eCommon kBoostWork = eCommon::GoldBoostTime;
 constexpr bool kLoop = true;
-/// Stands in for a saved time that cannot be read, which makes the work overdue.
-constexpr DateTime kEarliestDate = std::chrono::local_days(std::chrono::year(1) / 1 / 1);
 
 std::chrono::seconds commonSeconds(eCommon id) {
     return std::chrono::seconds(tables().getCommonIntValue(id));
@@ -65,7 +63,7 @@ void GameSchedulerManager::Deserialize(UserSerialize& serialize) {
 }
 
 void GameSchedulerManager::restore(const ScheduleWorkData::ScheduleWork& saved) {
-    const DateTime start = Culture::parseDateTime(saved.m_startTime).value_or(kEarliestDate);
+    const DateTime start = Culture::requireDateTime(saved.m_startTime);
     if (saved.m_scheduler == eScheduler::MoreGames && table<MoreGamesTable>().existRow(saved.m_idx))
         CreateMoreGameScheduleWork(*tableRow<MoreGamesRow>(saved.m_idx), start);
     else if (saved.m_scheduler == eScheduler::GoldBoost)

@@ -1,9 +1,10 @@
 #include "engine/motion/Animator.h"
-#include "fmt/format.h"
 #include "game/data/StringHelper.h"
 #include "game/scenes/start/UIIntroMovie.h"
 #include "game/ui/eShellString.h"
 #include "game/ui/kit/Kit.h"
+
+#include <fmt/format.h>
 
 #include <array>
 
@@ -40,8 +41,8 @@ Object& addCut(Object& parent, int index, const Shot& shot) {
     Object& cut = addGroup(parent, fmt::format("Cut{0}", index + 1));
     Object& picture = addGroup(cut, "Picture");
     picture.add<Image>(fmt::format("intro{0}", index + 1));
-    Object& band = addPanel(cut, "Band", fromBottom(0, 170, 760, 140), Panel::Band);
-    addLabel(band, "Caption", sized(640, 104), Style::Body.sized(32),
+    Object& band = addPanel(cut, "Band", fromBottom(0, 152, 760, 124), Panel::Band);
+    addLabel(band, "Caption", sized(640, 96), Style::Body.sized(31),
              StringHelper::get(static_cast<int>(eShellString::IntroCaption) + index));
 
     cut.add<Animator>()
@@ -68,7 +69,7 @@ void UIIntroMovie::build(Object& root) {
 
     Object& invitation = addGroup(root, "Begin");
     invitation.add<Button>().clicked.connect(self, &UIIntroMovie::onSkip);
-    blink(addLabel(invitation, "Words", fromBottom(0, 54, 660, 60), Style::Score, eShellString::TapToBegin).object());
+    blink(addLabel(invitation, "Words", fromBottom(0, 46, 660, 60), Style::Score, eShellString::TapToBegin).object());
     self.m_invitation = invitation.setActive(false);
 }
 

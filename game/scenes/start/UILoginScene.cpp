@@ -1,6 +1,5 @@
 #include "game/scenes/start/UILoginScene.h"
 
-#include "fmt/format.h"
 #include "framework/core/Console.h"
 #include "framework/core/SystemHelper.h"
 #include "game/data/StringHelper.h"
@@ -14,6 +13,8 @@
 #include "game/services/net/NetworkHelper.h"
 #include "game/services/social/GameSocialManager.h"
 #include "game/ui/UIMessages.h"
+
+#include <fmt/format.h>
 
 namespace Glimmerstep {
 

@@ -1,9 +1,10 @@
-#include "fmt/format.h"
 #include "game/data/eString.h"
 #include "game/ui/WindowCreateData.h"
 #include "game/ui/eShellString.h"
 #include "game/ui/kit/Kit.h"
 #include "game/ui/message/UIAcquireItemMessageWindow.h"
+
+#include <fmt/format.h>
 
 namespace Glimmerstep {
 
@@ -13,7 +14,7 @@ void UIAcquireItemMessageWindow::build(Object& root) {
     const Handler close{self, &UIAcquireItemMessageWindow::onClickClose};
     Object& panel = self.useFrame(addWindowFrame(root, eShellString::Reward, {600, 570}, close));
     Object& stage = addPanel(panel, "Stage", fromTop(0, 204, 540, 270), Panel::Well);
-    addRays(addGroup(stage, "Light").stretch(Insets::all(4)).setClipsChildren(true), at(0, 24, 520));
+    addRays(addGroup(stage, "Light").stretch(Insets::all(4)).setClipsChildren(true), at(0, 24, 520), Hue::Violet);
     self.m_content = addRow(stage, "Items", sized(530, 220));
     addSparkles(stage, sized(480, 220), 7);
     self.m_desc = addLabel(panel, "Desc", fromTop(0, 386, 530, 76), Style::Body.sized(32));

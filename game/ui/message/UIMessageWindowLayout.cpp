@@ -20,7 +20,7 @@ void UIMessageWindow::build(Object& root) {
     Object& panel = self.useFrame(frame);
     self.m_title = panel.find("Title");
     self.m_btnClose = frame.close->object();
-    self.m_desc = addLabel(panel, "Desc", fromTop(0, 160, 530, 190), Style::Body.sized(32));
+    self.m_desc = addLabel(panel, "Desc", fromTop(0, 160, 540, 190), Style::Body.sized(29));
 
     const Handler yes{self, &UIMessageWindow::onClickYes};
     self.m_btnOk = addButton(panel, "Ok", fromBottom(0, 82, 260, 88), Hue::Green, eString::Ok, yes).object;

@@ -1,13 +1,19 @@
 #include "engine/core/Resources.h"
 #include "engine/scene/World.h"
+#include "framework/social/SocialFaceBook.h"
 #include "game/data/StringHelper.h"
 #include "game/data/eString.h"
-#include "game/scenes/start/LoginScene.h"
+#include "game/data/tables/GameTableManager.h"
+#include "game/foundation/GameConstants.h"
+#include "game/foundation/GameSettings.h"
 #include "game/scenes/start/UILoginLoadGauge.h"
-#include "game/services/social/GameSocialFaceBook.h"
 #include "game/services/social/GameSocialManager.h"
-#include "gmock/gmock.h"
 #include "tests/support/game/ShellTest.h"
+#include "tests/support/platform/LoopbackServer.h"
+
+#include <gmock/gmock.h>
+
+#include <future>
 
 namespace Glimmerstep {
 namespace {
@@ -96,6 +102,47 @@ TEST_F(StartUpTest, TheFriendSignInSaysWhyItFailedAndLeavesTheWayOpen) {
     answerMessage("Ok");
     press("Start");
     waitForScene(eScene::Intro);
+}
+
+/// A friends platform that signs anybody in.
+class WelcomingPlatform : public SocialFaceBook {
+public:
+    void login(LoginCallback callback) override { callback(true, ""); }
+};
+
+TEST_F(StartUpTest, TheFirstFriendSignInPaysItsBonusBeforeTheRoadGoesOn) {
+    const auto signIn = [this] {
+        GameSocialManager::Instance().createPlatform<WelcomingPlatform>();
+        press("Facebook");
+    };
+    boot();
+    const int hearts = wallet().Heart() + tables().getCommonIntValue(eCommon::FaceBookLoginBonus);
+    signIn();
+    runFor(3);
+    EXPECT_TRUE(scenes().isCurrentScene(eScene::Login));
+    takeReward();
+    waitForScene(eScene::Intro);
+
+    killAndRestart();
+    signIn();
+    waitForScene(eScene::Intro);
+    EXPECT_EQ(wallet().Heart(), hearts);
+}
+
+TEST_F(StartUpTest, ASlowStoreDoesNotHoldUpTheStartAndMayStillOfferItsUpdate) {
+    std::promise<void> mayAnswer;
+    Testing::LoopbackServer store([answer = mayAnswer.get_future().share()](const auto&) {
+        answer.wait_for(std::chrono::seconds(20));
+        return Testing::LoopbackServer::Reply{R"(Current Version<a class="htlgb"><b class="htlgb">99.0</b></a>)" +
+                                              std::string(100, ' ')};
+    });
+    GameSettings::instance().services.storeListingUrl = store.url();
+    boot();
+    mayAnswer.set_value();
+    Testing::waitForNetwork([this] { stepFrames(); }, [] { return isWindowOpen(eWindow::Message); });
+    EXPECT_EQ(awaitMessage(), StringHelper::get(eString::MsgNewVersion));
+    answerMessage("Yes");
+    EXPECT_THAT(testPlatform.device().openedUrls, testing::ElementsAre(HasSubstr(GameConstants::APP_IDENTIFIER)));
 }
 
 } // namespace

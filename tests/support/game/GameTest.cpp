@@ -1,9 +1,10 @@
 #include "tests/support/game/GameTest.h"
 
-#include "fmt/format.h"
 #include "framework/core/Console.h"
 #include "game/foundation/DebugSettings.h"
 #include "game/services/ads/GameAdsManager.h"
+
+#include <fmt/format.h>
 
 namespace Glimmerstep {
 

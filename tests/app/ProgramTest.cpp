@@ -1,0 +1,119 @@
+#include "game/data/save/UserSerialize.h"
+#include "platform/Preferences.h"
+#include "platform/Services.h"
+#include "platform/desktop/Desktop.h"
+#include "tests/app/Process.h"
+#include "tests/support/foundation/FoundationTest.h"
+
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <regex>
+#include <string>
+#include <vector>
+
+namespace Glimmerstep {
+namespace {
+
+namespace fs = std::filesystem;
+using Testing::eventually;
+using testing::HasSubstr;
+using Testing::Process;
+using Words = std::vector<std::string>;
+
+/// Starts the real program, on a data folder of its own and with no sound device.
+class ProgramTest : public FoundationTest {
+protected:
+    Process start(const Words& environment, const Words& arguments = {}) {
+        Words command{"env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u", "SDL_VIDEODRIVER"};
+        command.insert(command.end(), {"GLIMMERSTEP_NO_DIALOGS=1", "SDL_AUDIODRIVER=absent",
+                                       "XDG_DATA_HOME=" + (scratch / "home").string()});
+        command.insert(command.end(), environment.begin(), environment.end());
+        command.push_back(program);
+        command.insert(command.end(), arguments.begin(), arguments.end());
+        return {command, nextLog()};
+    }
+
+    void expectRefusal(const Words& environment, const std::string& reason) {
+        Process game = start(environment);
+        EXPECT_EQ(game.wait(), 1);
+        EXPECT_THAT(game.output(), HasSubstr(reason));
+    }
+
+    fs::path nextLog() { return scratch / (std::to_string(++m_logCount) + ".log"); }
+
+    /// Reads a copy of the program's saves, which it keeps locked.
+    bool hasSavedThatTheIntroWasSeen() {
+        const Testing::TempFolder copy;
+        std::error_code changedMeanwhile;
+        fs::copy(scratch / "home/glimmerstep", copy.path(), changedMeanwhile);
+        const auto saves = Platform::makeDesktop({.persistentFolder = copy.path(), .reportProblem = [](auto&) {}});
+        if (!saves->preferences().hasKey("UserData"))
+            return false;
+        platform().preferences().setString("UserData", saves->preferences().getString("UserData"));
+        UserSerialize store;
+        store.ReadAllData();
+        return store.GetData<UserData>().m_isShowIntroMovie;
+    }
+
+    const Testing::TempFolder scratch;
+    fs::path program = GLIMMERSTEP_PROGRAM;
+    const std::string offscreen = "SDL_VIDEODRIVER=offscreen";
+
+private:
+    int m_logCount = 0;
+};
+
+TEST_F(ProgramTest, ExplainsItsOptionsWithoutADisplay) {
+    Process help = start({}, {"--help"});
+    EXPECT_EQ(help.wait(), 0);
+    EXPECT_THAT(help.output(), HasSubstr("--editor"));
+
+    Process mistake = start({}, {"--edtor"});
+    EXPECT_EQ(mistake.wait(), 2);
+    EXPECT_THAT(mistake.output(), HasSubstr("Unknown option: --edtor"));
+}
+
+TEST_F(ProgramTest, SaysWhyItCannotStart) {
+    expectRefusal({}, "no display");
+    expectRefusal({offscreen, "XDG_DATA_HOME=/dev/null"}, "cannot save in /dev/null");
+
+    fs::copy_file(program, scratch / "glimmerstep");
+    program = scratch / "glimmerstep";
+    expectRefusal({offscreen}, "files are missing");
+
+    fs::create_directory(scratch / "data");
+    fs::copy(builtResourceFolder(), scratch / "data/Resources", fs::copy_options::recursive);
+    fs::remove(scratch / "data/Resources/Table/StringTable.txt");
+    expectRefusal({offscreen}, "Table/StringTable");
+}
+
+TEST_F(ProgramTest, IsPlayedWithTheMouseInARealWindowAndEndsWhenToldTo) {
+    Process server({"Xvfb", "-displayfd", "1", "-screen", "0", "540x960x24", "-nolisten", "tcp"}, nextLog());
+    std::smatch number;
+    std::string serverOutput;
+    ASSERT_TRUE(eventually([&] {
+        serverOutput = server.output();
+        return std::regex_search(serverOutput, number, std::regex(R"((?:^|\n)(\d+)\n)"));
+    })) << serverOutput;
+    const std::string display = "DISPLAY=:" + number.str(1);
+    Process game = start({display});
+
+    // The window fills most of the screen. A click that comes too early for Start or for Skip meets nothing.
+    const auto clickAt = [&](const char* x, const char* y) {
+        Process({"env", display, "xdotool", "mousemove", x, y, "sleep", "0.1", "click", "1", "sleep", "0.1"}, nextLog())
+            .wait();
+    };
+    ASSERT_TRUE(eventually([&] {
+        clickAt("270", "780");
+        clickAt("450", "88");
+        return hasSavedThatTheIntroWasSeen();
+    })) << game.output();
+
+    expectRefusal({display}, "already running");
+    game.askToEnd();
+    EXPECT_EQ(game.wait(), 0) << game.output();
+}
+
+} // namespace
+} // namespace Glimmerstep
