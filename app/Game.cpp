@@ -1,5 +1,6 @@
 #include "app/Game.h"
 
+#include "editor/FieldEditorScene.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/World.h"
 #include "game/field/FieldTemplates.h"
@@ -14,6 +15,7 @@ namespace Glimmerstep {
 namespace {
 
 void registerTemplates(Templates& templates) {
+    registerEditorTemplates(templates);
     registerFieldTemplates(templates);
 
     registerMessageTemplates(templates);

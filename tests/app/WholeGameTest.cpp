@@ -1,4 +1,6 @@
+#include "app/Game.h"
 #include "engine/scene/World.h"
+#include "game/scenes/StartUp.h"
 #include "tests/support/game/GameTest.h"
 
 namespace Glimmerstep {
@@ -10,6 +12,13 @@ TEST_F(WholeGameTest, EveryTemplateBuildsWithoutAnError) {
     Object& holder = world().create("Holder").setActive(false);
     for (const std::string& path : templates().paths())
         EXPECT_TRUE(templates().instantiate(path, &holder)) << path;
+}
+
+TEST_F(WholeGameTest, TheEditorStartsWithoutTheLogin) {
+    killGame();
+    Glimmerstep::startGame(eScene::FieldEditor);
+    waitForScene(eScene::FieldEditor);
+    EXPECT_TRUE(StartUp::isGameLoaded());
 }
 
 } // namespace
