@@ -15,7 +15,7 @@ namespace Glimmerstep {
 namespace {
 
 void registerTemplates(Templates& templates) {
-    registerEditorTemplates(templates);
+    FieldEditor::registerEditorTemplates(templates);
     registerFieldTemplates(templates);
 
     registerMessageTemplates(templates);
