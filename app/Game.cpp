@@ -4,9 +4,11 @@
 #include "engine/scene/Templates.h"
 #include "engine/scene/World.h"
 #include "game/field/FieldTemplates.h"
+#include "game/play/PlayScene.h"
 #include "game/scenes/SceneTemplates.h"
 #include "game/services/ServiceSetup.h"
 #include "game/ui/UITemplates.h"
+#include "game/ui/tutorial/TutorialManager.h"
 
 #include <utility>
 
@@ -19,8 +21,10 @@ void registerTemplates(Templates& templates) {
     registerFieldTemplates(templates);
 
     registerMessageTemplates(templates);
+    registerPlayTemplates(templates);
 
     registerSceneTemplates(templates);
+    registerTutorialTemplates(templates);
 }
 
 } // namespace

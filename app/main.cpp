@@ -2,6 +2,7 @@
 #include "app/Game.h"
 #include "engine/core/Runtime.h"
 #include "engine/host/Host.h"
+#include "game/foundation/GameConstants.h"
 #include "platform/Files.h"
 #include "platform/Services.h"
 #include "platform/StartupError.h"
@@ -20,6 +21,13 @@ namespace {
 constexpr const char* kTitle = "Glimmerstep";
 constexpr int kBadUsage = 2;
 
+/// A program built in a checkout edits the stages that the checkout tracks.
+void editTrackedStages(const std::filesystem::path& dataFolder) {
+    for (auto folder = std::filesystem::absolute(dataFolder); folder.has_relative_path(); folder = folder.parent_path())
+        if (std::filesystem::is_directory(folder / "content/stages"))
+            return GameConstants::useStagesOf(folder / "content");
+}
+
 /// Plays until the game is closed. Throws when it cannot start or go on.
 void play(const CommandLine& commandLine) {
     Platform::DesktopOptions options;
@@ -33,6 +41,8 @@ void play(const CommandLine& commandLine) {
     Engine::Host host({.title = kTitle, .iconSprite = "window_icon"});
     Engine::Runtime runtime(*services, host.audio(),
                             {.resourceFolder = resourceFolder, .seed = std::random_device()()});
+    if (commandLine.opensEditor)
+        editTrackedStages(services->folders().data);
     startGame(commandLine.opensEditor ? eScene::FieldEditor : eScene::Logo);
     host.run(runtime);
     if (runtime.failure())

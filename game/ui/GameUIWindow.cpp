@@ -11,7 +11,7 @@
 namespace Glimmerstep {
 
 void GameUIWindow::open() {
-    SoundHelper::playEffect(eResource::SEOpenWindow);
+    SoundHelper::playEffect(openingSound());
     if (m_motion == Motion::None)
         return;
     m_isTwenning = true;

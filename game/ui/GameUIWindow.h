@@ -3,6 +3,7 @@
 #include "engine/scene/Object.h"
 #include "framework/ui/UIWindow.h"
 #include "game/foundation/Glimmerstep.h"
+#include "game/foundation/eResource.h"
 
 namespace Glimmerstep {
 
@@ -45,6 +46,7 @@ protected:
 
     /// After `open`, for a window that does without the opening tween only.
     void showAtOnce();
+    virtual eResource openingSound() const { return eResource::SEOpenWindow; }
     /// The last step of closing, which has the window manager take the window away.
     virtual void leave(Action lastCallback);
 

@@ -48,7 +48,11 @@ Signal<int, int>& MsgDancerShortCutRefresh::signal() {
 MsgGoWorldMap::MsgGoWorldMap(Action callback, float delay) : Msg(0, delay), m_callback(std::move(callback)) {}
 
 void MsgGoWorldMap::action() {
-    GameSceneManager::Instance().loadScene(eScene::WorldMap, WorldMapSceneData{m_callback}, true);
+    GameSceneManager& scenes = GameSceneManager::Instance();
+    if (const auto* stage = scenes.findLoadData<PlayLoadSceneData>(); stage && stage->isFromEditor)
+        scenes.loadScene(eScene::FieldEditor, FieldEditorLoadSceneData{stage->stageTableId}, false);
+    else
+        scenes.loadScene(eScene::WorldMap, WorldMapSceneData{m_callback}, true);
 }
 
 MsgOpenNextStageWindow::MsgOpenNextStageWindow(int curStageId) {

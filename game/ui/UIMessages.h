@@ -24,7 +24,8 @@ struct MsgDancerShortCutRefresh : Msg {
     static Signal<int, int>& signal();
 };
 
-/// Loads the world map behind the curtain when the queue gets to it. `callback` runs once the map is built.
+/// Loads the world map behind the curtain when the queue gets to it. `callback` runs once the map is built. From a
+/// stage that the editor started, it leads back to the editor.
 class MsgGoWorldMap : public Msg {
 public:
     explicit MsgGoWorldMap(Action callback = {}, float delay = 0);

@@ -19,6 +19,7 @@ constexpr Vec2 kShoulder{28, 17};
 constexpr Vec2 kNeck{0, 34};
 constexpr Vec2 kHeadFromNeck{0, 42};
 constexpr Vec2 kFigureSize{140, 210};
+constexpr Vec2 kOverhead{0, 230};
 constexpr float kRestingArms = 18;
 
 constexpr Color kSilhouette{0.13f, 0.07f, 0.3f};
@@ -34,12 +35,12 @@ struct Rig {
     Object& neck;
 };
 
-Object& addJoint(Object& parent, const char* name, Vec2 points) {
-    return parent.addChild(name).setLocalPosition(points / kPointsPerUnit);
-}
-
-Rig buildRig(Object& root, int dancerId) {
-    const auto addPart = [dancerId](Object& parent, const char* part, Vec2 points) -> Object& {
+/// `unit` is the length of a point.
+Rig buildRig(Object& root, int dancerId, float unit) {
+    const auto addJoint = [unit](Object& parent, const char* name, Vec2 points) -> Object& {
+        return parent.addChild(name).setLocalPosition(points * unit);
+    };
+    const auto addPart = [&](Object& parent, const char* part, Vec2 points) -> Object& {
         return addJoint(parent, part, points).add<SpriteRenderer>(fmt::format("dancer{}_{}", dancerId, part)).object();
     };
     // Limbs are drawn for the right side.
@@ -84,7 +85,7 @@ void addWaiting(Animator& animator, const Rig& rig) {
         .loop();
 }
 
-void addDancing(Animator& animator, const Rig& rig, const Dance& dance) {
+void addDancing(Animator& animator, const Rig& rig, const Dance& dance, float unit) {
     animator.addState("Dance", float(dance.poses.size()) * dance.secondsPerPose)
         .event(0, tinting(rig, Color::white()))
         .track(rig.leftArm, Channel::Rotation, curveOf(dance, &DancePose::leftArm))
@@ -93,8 +94,8 @@ void addDancing(Animator& animator, const Rig& rig, const Dance& dance) {
         .track(rig.rightLeg, Channel::Rotation, curveOf(dance, &DancePose::rightLeg))
         .track(rig.chest, Channel::Rotation, curveOf(dance, &DancePose::lean))
         .track(rig.neck, Channel::Rotation, curveOf(dance, &DancePose::headTilt))
-        .track(rig.figure, Channel::X, curveOf(dance, &DancePose::step, 1 / kPointsPerUnit))
-        .track(rig.figure, Channel::Y, curveOf(dance, &DancePose::jump, 1 / kPointsPerUnit))
+        .track(rig.figure, Channel::X, curveOf(dance, &DancePose::step, unit))
+        .track(rig.figure, Channel::Y, curveOf(dance, &DancePose::jump, unit))
         .track(rig.figure, Channel::ScaleX, curveOf(dance, &DancePose::facing))
         .loop();
     animator.addTrigger(DancerLook::kDanceTrigger, "Dance");
@@ -102,20 +103,21 @@ void addDancing(Animator& animator, const Rig& rig, const Dance& dance) {
 
 } // namespace
 
-DancerLook DancerLook::build(Object& root, int dancerId) {
+DancerLook DancerLook::build(Object& root, int dancerId, Space space) {
+    const float unit = space == Space::World ? 1 / kPointsPerUnit : 1;
     // The rectangle rises from the feet, and so do the children, which would otherwise be anchored at its middle.
-    root.setSize(kFigureSize / kPointsPerUnit).setPivot(Anchor::Bottom);
+    root.setSize(kFigureSize * unit).setPivot(Anchor::Bottom);
     Object& ground = root.addChild("Ground").setAnchor(Anchor::Bottom);
     ground.addChild("Shadow")
         .setScale({1.9f, 0.4f})
         .add<SpriteRenderer>("ui_disc")
         .setColor(Kit::Palette::Night.withAlpha(0.4f));
 
-    const Rig rig = buildRig(ground, dancerId);
+    const Rig rig = buildRig(ground, dancerId, unit);
     Animator& animator = root.add<Animator>();
     addWaiting(animator, rig);
-    addDancing(animator, rig, danceOf(dancerId));
-    return {animator, addJoint(ground, "Overhead", {0, kFigureSize.y + 20})};
+    addDancing(animator, rig, danceOf(dancerId), unit);
+    return {animator, ground.addChild("Overhead").setLocalPosition(kOverhead * unit)};
 }
 
 } // namespace Glimmerstep

@@ -10,8 +10,11 @@ namespace Glimmerstep {
 struct DancerLook {
     static constexpr const char* kDanceTrigger = "idle";
 
+    /// Lengths are world units in the one and points in the other.
+    enum class Space { World, Canvas };
+
     /// Also gives `root` the figure's rectangle, for a pointer target.
-    static DancerLook build(Object& root, int dancerId);
+    static DancerLook build(Object& root, int dancerId, Space space = Space::World);
 
     Animator& animator;
     /// A point just over the head.
