@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/field/GameFieldManager.h"
-#include "tests/game/field/BoardText.h"
+#include "tests/support/field/BoardText.h"
 #include "tests/support/foundation/FoundationTest.h"
 
 #include <map>

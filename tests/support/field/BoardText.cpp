@@ -1,4 +1,4 @@
-#include "tests/game/field/BoardText.h"
+#include "tests/support/field/BoardText.h"
 
 #include "game/field/grid/FieldManager.h"
 

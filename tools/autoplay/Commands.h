@@ -1,0 +1,12 @@
+#pragma once
+
+#include "tools/autoplay/Arguments.h"
+#include "tools/autoplay/Jobs.h"
+
+// Each command reads its options and says what has to be run.
+
+namespace Glimmerstep::Autoplay {
+
+std::vector<Job> planStages(Arguments& arguments);
+
+} // namespace Glimmerstep::Autoplay

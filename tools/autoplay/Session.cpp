@@ -1,0 +1,61 @@
+#include "tools/autoplay/Session.h"
+
+#include "framework/core/Console.h"
+#include "game/foundation/DebugSettings.h"
+#include "platform/Services.h"
+#include "platform/desktop/Desktop.h"
+
+#include <cstdlib>
+#include <system_error>
+
+namespace Glimmerstep::Autoplay {
+
+namespace {
+
+std::filesystem::path makeScratchFolder() {
+    std::string path = std::filesystem::temp_directory_path() / "glimmerstep-autoplay-XXXXXX";
+    if (!mkdtemp(path.data()))
+        throw std::system_error(errno, std::generic_category(), path);
+    return path;
+}
+
+} // namespace
+
+Session::Session(std::uint64_t seed, std::string locale)
+    : GameDriver(static_cast<Driver&>(*this)), m_folder(makeScratchFolder()), m_locale(std::move(locale)),
+      m_seed(seed) {
+    boot(defaultStartTime());
+}
+
+Session::~Session() {
+    stopRuntime();
+    m_services.reset();
+    std::error_code ignored;
+    std::filesystem::remove_all(m_folder, ignored);
+}
+
+void Session::boot(DateTime now) {
+    const auto noteError = [this](LogRoute route, std::string_view line) {
+        if (route == LogRoute::Error || route == LogRoute::Exception)
+            m_errors.emplace_back(line);
+    };
+    m_services = Platform::makeDesktop({.persistentFolder = m_folder, .locale = m_locale});
+    startRuntime(*m_services, {.seed = m_seed++, .virtualClock = now, .logSink = noteError});
+    DebugSettings::instance().isDebug = true;
+    DebugSettings::instance().console.level = int(Console::eLevel::Error);
+    bootToLogin();
+}
+
+void Session::restart(TimeSpan timeAway) {
+    const DateTime now = wallClock().now();
+    stopRuntime();
+    m_services.reset();
+    boot(now + timeAway);
+}
+
+void Session::requireNoErrors() const {
+    if (!m_errors.empty())
+        throw std::runtime_error("The game logged: " + m_errors.front());
+}
+
+} // namespace Glimmerstep::Autoplay

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "app/headless/GameDriver.h"
+
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+namespace Glimmerstep::Autoplay {
+
+/// The whole game with no window, for a new player whose data is thrown away afterwards.
+class Session : public Driver, public GameDriver {
+public:
+    /// Boots to the login screen. `locale` is in the form "ja_JP".
+    explicit Session(std::uint64_t seed, std::string locale = "en_US");
+    ~Session() override;
+
+    /// Ends the run as it stands and boots again on the same data. Call `runtime().quit()` first for an orderly end.
+    void restart(TimeSpan timeAway = {});
+    /// Throws when the game has logged an error.
+    void requireNoErrors() const;
+
+private:
+    void boot(DateTime now);
+
+    std::filesystem::path m_folder;
+    std::string m_locale;
+    std::uint64_t m_seed;
+    std::unique_ptr<Platform::Services> m_services;
+    std::vector<std::string> m_errors;
+};
+
+} // namespace Glimmerstep::Autoplay
