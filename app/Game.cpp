@@ -8,6 +8,7 @@
 #include "game/scenes/SceneTemplates.h"
 #include "game/services/ServiceSetup.h"
 #include "game/ui/UITemplates.h"
+#include "game/ui/shop/UIShopButtons.h"
 #include "game/ui/tutorial/TutorialManager.h"
 
 #include <utility>
@@ -22,6 +23,7 @@ void registerTemplates(Templates& templates) {
 
     registerMessageTemplates(templates);
     registerPlayTemplates(templates);
+    registerShopButtonTemplates(templates);
 
     registerSceneTemplates(templates);
     registerTutorialTemplates(templates);
