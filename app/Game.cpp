@@ -4,6 +4,7 @@
 #include "engine/scene/Templates.h"
 #include "engine/scene/World.h"
 #include "game/field/FieldTemplates.h"
+#include "game/lobby/shop/ShopTemplates.h"
 #include "game/play/PlayScene.h"
 #include "game/scenes/SceneTemplates.h"
 #include "game/services/ServiceSetup.h"
@@ -24,6 +25,7 @@ void registerTemplates(Templates& templates) {
     registerMessageTemplates(templates);
     registerPlayTemplates(templates);
     registerShopButtonTemplates(templates);
+    registerShopTemplates(templates);
 
     registerSceneTemplates(templates);
     registerTutorialTemplates(templates);

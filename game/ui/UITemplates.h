@@ -5,7 +5,7 @@
 
 namespace Glimmerstep {
 
-/// The message, acquire, shortage and pause windows.
+/// The message, acquire, shortage, pause and tips windows.
 void registerMessageTemplates(Templates& templates);
 
 } // namespace Glimmerstep

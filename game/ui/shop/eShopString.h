@@ -20,6 +20,7 @@ enum class eShopString {
     ComeBackTomorrow = 1525,
     MoreGames = 1540,
     MoreGamesNote = 1541,
+    Visit = 1542,
 };
 
 } // namespace Glimmerstep

@@ -1,0 +1,97 @@
+#include "game/lobby/roulette/UIRouletteWindow.h"
+
+#include "engine/scene/Object.h"
+#include "engine/text/Text.h"
+#include "engine/ui/Button.h"
+#include "framework/core/Console.h"
+#include "game/data/StringHelper.h"
+#include "game/data/eString.h"
+#include "game/data/user/User.h"
+#include "game/foundation/GameMsgManager.h"
+#include "game/lobby/roulette/RouletteDraw.h"
+#include "game/lobby/roulette/UIRoulette.h"
+#include "game/services/ads/GameAdsManager.h"
+#include "game/ui/UIMessages.h"
+#include "game/ui/shop/eShopString.h"
+
+#include <algorithm>
+
+namespace Glimmerstep {
+
+namespace {
+
+constexpr float kShortestSpinSeconds = 1;
+
+UserRouletteData& spins() {
+    return User::Instance().userRouletteData();
+}
+
+} // namespace
+
+void UIRouletteWindow::initialize(const UIWindowCreateData& createData, CloseCallback closeCallback) {
+    GameUIWindow::initialize(createData, std::move(closeCallback));
+    GameAdsManager::Instance().checkUpdateAdsRoulette();
+    checkButtonState();
+}
+
+void UIRouletteWindow::checkButtonState() {
+    if (spins().rouletteCount() > 0)
+        activeButton(eButtonIndex::Run);
+    else
+        activeButton(spins().isShowAdsRoulette() ? eButtonIndex::None : eButtonIndex::Ads);
+}
+
+void UIRouletteWindow::activeButton(eButtonIndex index) {
+    for (std::size_t i = 0; i < m_buttons.size(); ++i)
+        m_buttons[i]->object().setActive(i == static_cast<std::size_t>(index));
+    m_comeBack->setActive(index == eButtonIndex::None);
+    m_spinsLeft->setText(StringHelper::get(eShopString::SpinsLeft, std::max(0, spins().rouletteCount())));
+}
+
+Button& UIRouletteWindow::stopButton() const {
+    return *m_buttons[static_cast<std::size_t>(eButtonIndex::Stop)];
+}
+
+void UIRouletteWindow::onRun() {
+    m_roulette->run();
+    spins().setRouletteCount(spins().rouletteCount() - 1);
+    activeButton(eButtonIndex::Stop);
+    postMsg<MsgLobbySideRefresh>();
+    startRoutine(coDelay());
+}
+
+Routine UIRouletteWindow::coDelay() {
+    stopButton().setInteractable(false);
+    co_await seconds(kShortestSpinSeconds);
+    stopButton().setInteractable(true);
+}
+
+void UIRouletteWindow::onStop() {
+    stopButton().setInteractable(false);
+    const int id = RouletteDraw::getRouletteResultId();
+    Console::trace("Roulette select id : {0}", id);
+    Console::trace("Roulette select index : {0}", id - 1);
+    m_roulette->stop(id - 1, [this, id] {
+        checkButtonState();
+        checkGiveItem(id);
+    });
+}
+
+void UIRouletteWindow::checkGiveItem(int selectId) {
+    if (const auto prize = RouletteDraw::prizeOf(selectId))
+        postMsg<MsgAcquireItemMessageWindow>(prize->rewardItemId, prize->itemCount);
+}
+
+void UIRouletteWindow::onAds() {
+    const auto earnSpin = guarded(*this, [this](bool wasWatched) {
+        if (!wasWatched)
+            return;
+        activeButton(eButtonIndex::Run);
+        spins().setIsShowAdsRoulette(true);
+    });
+    postMsg<MsgYesNoMessageWindow>(StringHelper::get(eString::MsgAdsOneMoreRoulette), [earnSpin] {
+        GameAdsManager::Instance().showAds(eAdsSystem::RouletteCount, earnSpin);
+    });
+}
+
+} // namespace Glimmerstep

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "game/ui/GameUIWindow.h"
+
+#include <array>
+
+namespace Engine {
+class Button;
+class Text;
+} // namespace Engine
+
+namespace Glimmerstep {
+
+class UIRoulette;
+
+/// The day's free spins, and one more for an advert. Closing it in mid-spin forfeits that spin.
+class UIRouletteWindow : public GameUIWindow {
+public:
+    static void build(Object& root);
+
+    UIRouletteWindow() : GameUIWindow(Motion::Scaled) {}
+
+    void initialize(const UIWindowCreateData& createData, CloseCallback closeCallback) override;
+
+private:
+    enum class eButtonIndex { Run, Stop, Ads, None };
+
+    void checkButtonState();
+    void activeButton(eButtonIndex index);
+    Button& stopButton() const;
+
+    void onRun();
+    Routine coDelay();
+    void onStop();
+    void checkGiveItem(int selectId);
+    void onAds();
+
+    Ref<UIRoulette> m_roulette;
+    std::array<Ref<Button>, 3> m_buttons;
+    Ref<Text> m_spinsLeft;
+    /// Takes the buttons' place.
+    Ref<Object> m_comeBack;
+};
+
+} // namespace Glimmerstep
