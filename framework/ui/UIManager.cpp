@@ -73,8 +73,10 @@ UIWindow* UIWindowStack::pushWindow(std::string_view resPath, const UIWindowCrea
         return nullptr;
     m_windows.emplace(name, window);
     pushNavigation(name, createData.lastWindowDeactive);
-    window->initialize(
-        createData, guarded(*this, [this, window](const Action& lastCallback) { closeWindow(*window, lastCallback); }));
+    window->initialize(createData, guarded(*this, [this, asker = Ref<UIWindow>(window)](const Action& lastCallback) {
+                           if (asker)
+                               closeWindow(*asker, lastCallback);
+                       }));
     return window;
 }
 
