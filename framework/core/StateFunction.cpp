@@ -1,5 +1,7 @@
 #include "framework/core/StateFunction.h"
 
+#include "framework/core/Callback.h"
+
 namespace Zumbrel {
 
 namespace {
@@ -9,16 +11,11 @@ public:
     CallbackCase(StateMachine& stateMachine, StateFunctionCase callbacks)
         : StateMachineCase(stateMachine), m_callbacks(std::move(callbacks)) {}
 
-    void begin(const Args&) override { run(m_callbacks.begin); }
-    void update() override { run(m_callbacks.update); }
-    void end() override { run(m_callbacks.end); }
+    void begin(const Args&) override { callIfSet(m_callbacks.begin); }
+    void update() override { callIfSet(m_callbacks.update); }
+    void end() override { callIfSet(m_callbacks.end); }
 
 private:
-    static void run(const Action& callback) {
-        if (callback)
-            callback();
-    }
-
     StateFunctionCase m_callbacks;
 };
 

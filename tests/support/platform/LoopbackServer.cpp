@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <httplib.h>
+#include <openssl/pem.h>
 #include <openssl/x509.h>
 
 #include <mutex>
@@ -16,7 +17,15 @@ namespace {
 
 constexpr const char* kHost = "127.0.0.1";
 
-std::unique_ptr<httplib::Server> makeSelfSignedServer() {
+std::string toPem(const X509& certificate) {
+    const std::unique_ptr<BIO, decltype(&BIO_free)> memory(BIO_new(BIO_s_mem()), BIO_free);
+    PEM_write_bio_X509(memory.get(), &certificate);
+    char* text = nullptr;
+    const long size = BIO_get_mem_data(memory.get(), &text);
+    return {text, text + size};
+}
+
+std::unique_ptr<httplib::Server> makeSelfSignedServer(std::string& certificatePem) {
     const std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(EVP_EC_gen("P-256"), EVP_PKEY_free);
     const std::unique_ptr<X509, decltype(&X509_free)> certificate(X509_new(), X509_free);
     X509_NAME* name = X509_get_subject_name(certificate.get());
@@ -26,6 +35,7 @@ std::unique_ptr<httplib::Server> makeSelfSignedServer() {
     X509_gmtime_adj(X509_getm_notAfter(certificate.get()), std::chrono::seconds(1h).count());
     X509_set_pubkey(certificate.get(), key.get());
     X509_sign(certificate.get(), key.get(), EVP_sha256());
+    certificatePem = toPem(*certificate);
     return std::make_unique<httplib::SSLServer>(certificate.get(), key.get());
 }
 
@@ -34,6 +44,7 @@ std::unique_ptr<httplib::Server> makeSelfSignedServer() {
 struct LoopbackServer::State {
     std::unique_ptr<httplib::Server> server;
     std::string origin;
+    std::string certificate;
     std::mutex mutex;
     Handler handler;
     std::vector<Request> requests;
@@ -51,7 +62,7 @@ struct LoopbackServer::State {
 LoopbackServer::LoopbackServer(Handler handler, Scheme scheme) : m_state(std::make_unique<State>()) {
     const bool isSecure = scheme == Scheme::UntrustedHttps;
     m_state->handler = std::move(handler);
-    m_state->server = isSecure ? makeSelfSignedServer() : std::make_unique<httplib::Server>();
+    m_state->server = isSecure ? makeSelfSignedServer(m_state->certificate) : std::make_unique<httplib::Server>();
 
     httplib::Server& server = *m_state->server;
     const httplib::Server::Handler serve = std::bind_front(&State::serve, m_state.get());
@@ -67,6 +78,10 @@ LoopbackServer::~LoopbackServer() {
 
 std::string LoopbackServer::url(const std::string& path) const {
     return m_state->origin + path;
+}
+
+const std::string& LoopbackServer::certificate() const {
+    return m_state->certificate;
 }
 
 void LoopbackServer::replyWith(Reply reply) {

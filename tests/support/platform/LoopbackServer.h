@@ -30,6 +30,8 @@ public:
     ~LoopbackServer();
 
     std::string url(const std::string& path = "/") const;
+    /// The HTTPS server's certificate as PEM text, for a client that is to trust it after all.
+    const std::string& certificate() const;
     /// Answers every request with `reply` from now on, in place of the handler.
     void replyWith(Reply reply);
     void setHandler(Handler handler);
