@@ -5,7 +5,7 @@
 
 namespace Glimmerstep {
 
-/// The lobby shop, the gold and heart windows, the roulette and the more-games window.
+/// The lobby shop, the gold, heart and item windows, the roulette and the more-games window.
 void registerShopTemplates(Templates& templates);
 
 } // namespace Glimmerstep

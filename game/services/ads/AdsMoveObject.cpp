@@ -1,10 +1,10 @@
 #include "game/services/ads/AdsMoveObject.h"
 
 #include "framework/core/Console.h"
-#include "framework/core/ProbabilityHelper.h"
 #include "game/club/scheduler/GameSchedulerManager.h"
 #include "game/data/tables/GameTableManager.h"
 #include "game/data/tables/RewardTables.h"
+#include "game/data/tables/WeightedDraw.h"
 #include "game/services/ads/GameAdsManager.h"
 #include "game/ui/UIMessages.h"
 
@@ -56,10 +56,7 @@ void AdsMoveObject::onClick() {
 }
 
 void AdsMoveObject::grantReward() {
-    ProbabilityHelper::Selector selector;
-    for (const AdsMoveObjectRow& row : table<AdsMoveObjectTable>())
-        selector.add(row.id, row.probability);
-    if (const auto* reward = tableRow<AdsMoveObjectRow>(selector.selectId()))
+    if (const AdsMoveObjectRow* reward = drawByWeight(table<AdsMoveObjectTable>()))
         postMsg<MsgAcquireItemMessageWindow>(reward->rewardItemId, reward->itemCount);
 
     resetMove();

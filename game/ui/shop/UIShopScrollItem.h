@@ -19,7 +19,7 @@ public:
 
 protected:
     /// For the builder: makes the card, the picture and the button's slot.
-    void buildRow();
+    void buildRow(bool isFeatured = false);
 
     /// Replaces the button by one of the template `id`.
     void createButton(eResource id, const UIButtonCreateData& createData = {});

@@ -12,6 +12,7 @@ enum class eShopString {
     Owned = 1505,
     Free = 1506,
     Capacity = 1507,
+    ItemShop = 1508,
     Roulette = 1520,
     Spin = 1521,
     Stop = 1522,

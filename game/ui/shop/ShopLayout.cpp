@@ -4,6 +4,7 @@
 #include "game/ui/kit/Kit.h"
 #include "game/ui/shop/UIShopButtons.h"
 #include "game/ui/shop/UIShopScrollItem.h"
+#include "game/ui/shop/UIShopScrollView.h"
 #include "game/ui/shop/eShopString.h"
 
 namespace Glimmerstep {
@@ -56,11 +57,20 @@ void UIShopPriceButton::dress(std::string_view currencyIcon) {
     m_price->setStyle(style);
 }
 
-void UIShopScrollItem::buildRow() {
-    addBackground(object(), Panel::Card);
+void UIShopScrollItem::buildRow(bool isFeatured) {
+    addBackground(object(), isFeatured ? Panel::CardLit : Panel::Card);
     addGlow(object(), fromLeft(72, 2, 150));
     m_imgSumnail = addIcon(object(), "Picture", fromLeft(72, 2, 116));
     m_btnDummy = addGroup(object(), "Slot", fromRight(102, 0, 176, 72));
+}
+
+Object& UIShopScrollView::addList(Object& well, std::string name) {
+    return addVerticalList(well, std::move(name), {.size = well.size() - Vec2(0, 10)}).object();
+}
+
+void UIShopScrollView::setUp(Builder buildRow) {
+    setContent(object().get<ScrollRect>()->content());
+    addItemTemplate({"Row", UIShopScrollItem::kSize, std::move(buildRow)});
 }
 
 } // namespace Glimmerstep
