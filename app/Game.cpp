@@ -9,7 +9,9 @@
 #include "game/scenes/SceneTemplates.h"
 #include "game/services/ServiceSetup.h"
 #include "game/ui/UITemplates.h"
+#include "game/ui/options/UIOptionWindow.h"
 #include "game/ui/shop/UIShopButtons.h"
+#include "game/ui/stage/UIStageWindow.h"
 #include "game/ui/tutorial/TutorialManager.h"
 
 #include <utility>
@@ -23,6 +25,8 @@ void registerTemplates(Templates& templates) {
     registerFieldTemplates(templates);
 
     registerMessageTemplates(templates);
+    registerOptionTemplates(templates);
+    registerStageWindowTemplates(templates);
     registerPlayTemplates(templates);
     registerShopButtonTemplates(templates);
     registerShopTemplates(templates);

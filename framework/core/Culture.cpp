@@ -103,6 +103,10 @@ std::string groupDigits(double number, int decimals) {
     return toUtf8(text);
 }
 
+std::string toUpper(std::string_view text) {
+    return toUtf8(icu::UnicodeString::fromUTF8(text).toUpper(icu::Locale::getRoot()));
+}
+
 std::string formatDateTime(DateTime time) {
     return formatWith(*localFormat(), time);
 }

@@ -15,6 +15,8 @@ namespace Zumbrel::Culture {
 std::string groupDigits(std::int64_t number);
 /// "1,200.50", rounded to that many decimals.
 std::string groupDigits(double number, int decimals);
+/// In capitals.
+std::string toUpper(std::string_view text);
 /// The date and time for the player to read.
 std::string formatDateTime(DateTime time);
 /// The same in a pattern such as "MMM dd, yyyy".

@@ -41,6 +41,10 @@ void grantStarPack(const InAppRow& pack) {
 
 } // namespace
 
+MsgAskQuit::MsgAskQuit() {
+    postMsg<MsgYesNoMessageWindow>(StringHelper::get(eString::MsgAskQuit), [] { Runtime::current().requestQuit(); });
+}
+
 Signal<int, int>& MsgDancerShortCutRefresh::signal() {
     return Runtime::singleton<DancerShortCutSignal>();
 }

@@ -17,6 +17,11 @@ struct MsgAcquireItemMessageWindow : Msg {
     MsgAcquireItemMessageWindow(int rewardItemId, int itemCount, Action callback = {});
 };
 
+/// Asks whether to leave the game, and leaves on Yes.
+struct MsgAskQuit : Msg {
+    MsgAskQuit();
+};
+
 /// Has a dancer build its shortcut button again.
 struct MsgDancerShortCutRefresh : Msg {
     MsgDancerShortCutRefresh(int clubId, int dancerId) { signal().emit(clubId, dancerId); }

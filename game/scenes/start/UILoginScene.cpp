@@ -1,37 +1,25 @@
 #include "game/scenes/start/UILoginScene.h"
 
-#include "framework/core/Console.h"
 #include "framework/core/SystemHelper.h"
 #include "game/data/StringHelper.h"
 #include "game/data/eString.h"
 #include "game/data/tables/GameTableManager.h"
-#include "game/data/tables/RewardTables.h"
 #include "game/data/user/User.h"
 #include "game/scenes/GameSceneManager.h"
 #include "game/scenes/start/LoginScene.h"
 #include "game/scenes/start/UILoginLoadGauge.h"
 #include "game/services/net/NetworkHelper.h"
-#include "game/services/social/GameSocialManager.h"
+#include "game/services/social/FriendsLogin.h"
 #include "game/ui/UIMessages.h"
 
 #include <fmt/format.h>
 
 namespace Glimmerstep {
 
-namespace {
-
-constexpr auto kFaceBook = SocialPlatform::ePlatform::FaceBook;
-
-int loginBonus() {
-    return tables().getCommonIntValue(eCommon::FaceBookLoginBonus);
-}
-
-} // namespace
-
 void UILoginScene::initialize(const UISceneCreateData&) {
     m_btnFacebookLogin->object().setActive(true);
     m_objLoginReward->setActive(!User::Instance().userUserData().isGetFBLoginBonus());
-    m_textLoginRewardCount->setText(fmt::format("+{0}", loginBonus()));
+    m_textLoginRewardCount->setText(fmt::format("+{0}", tables().getCommonIntValue(eCommon::FaceBookLoginBonus)));
 }
 
 void UILoginScene::activeButtons() {
@@ -60,7 +48,7 @@ void UILoginScene::onLoginFacebook() {
     if (!SystemHelper::isInternetReachable())
         return postMsg<MsgOKMessageWindow>(StringHelper::get(eString::MsgNotConnectNetWork));
     setButtonsInteractable(false);
-    if (GameSocialManager::Instance().isLoggedIn(kFaceBook))
+    if (FriendsLogin::isLoggedIn())
         loginResultFaceBook(true);
     else
         loginFaceBook();
@@ -72,14 +60,7 @@ void UILoginScene::setButtonsInteractable(bool isInteractable) {
 }
 
 void UILoginScene::loginFaceBook() {
-    GameSocialManager& social = GameSocialManager::Instance();
-    // A platform that is not there would never answer.
-    if (!social.existPlatform(kFaceBook))
-        return loginResultFaceBook(false);
-    social.login(kFaceBook, guarded(*this, [this](bool success, const std::string& /*error*/) {
-                     Console::trace(success ? "[FaceBook] LoginSuccess" : "[FaceBook] LoginFailed");
-                     loginResultFaceBook(success);
-                 }));
+    FriendsLogin::login(guarded(*this, [this](bool success) { loginResultFaceBook(success); }));
 }
 
 void UILoginScene::loginResultFaceBook(bool result) {
@@ -88,13 +69,8 @@ void UILoginScene::loginResultFaceBook(bool result) {
         return postMsg<MsgOKMessageWindow>(StringHelper::get(eString::LoginFailed));
     }
     NetworkHelper::requestFriends({});
-    UserUserData& player = User::Instance().userUserData();
-    if (player.isGetFBLoginBonus())
-        return onNextScene();
-    player.setIsGetFBLoginBonus(true);
     m_objLoginReward->setActive(false);
-    postMsg<MsgAcquireItemMessageWindow>(tables().getRewardItemIdByType(eRewardItemType::Heart), loginBonus(),
-                                         guarded(*this, [this] { onNextScene(); }));
+    FriendsLogin::grantBonusOnce(guarded(*this, [this] { onNextScene(); }));
 }
 
 } // namespace Glimmerstep

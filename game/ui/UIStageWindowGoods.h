@@ -1,0 +1,38 @@
+#pragma once
+
+#include "framework/ui/UIPanel.h"
+#include "game/foundation/GameSignals.h"
+#include "game/ui/kit/Widgets.h"
+
+namespace Glimmerstep {
+
+/// One amount of the player's wallet. It follows the wallet by itself; gold rolls to its new value.
+class UIStageWindowGoods final : public UIPanel {
+public:
+    using eCountType = Glimmerstep::eCountType;
+
+    /// A handler adds a plus sign. `changes` is the message that it follows.
+    static UIStageWindowGoods& build(Object& parent, std::string name, const Kit::Box& box, eCountType type,
+                                     Kit::Handler onAdd = {},
+                                     GameSignals::CountSignal& changes = gameSignals().stageWindowGoodsRefresh);
+
+    explicit UIStageWindowGoods(eCountType type) : m_type(type) {}
+
+    /// Shows the amount as it is now.
+    void refresh() override;
+    /// Where gains fly to.
+    Object& icon() const { return *m_icon; }
+
+    void onActivate() override { refresh(); }
+
+private:
+    void onChanged(eCountType type, const BigInt& oldValue, const BigInt& value);
+    Routine coRefreshAni(BigInt oldValue, BigInt value);
+
+    eCountType m_type;
+    Ref<Text> m_goods;
+    Ref<Object> m_icon;
+    RoutineHandle m_routine;
+};
+
+} // namespace Glimmerstep
