@@ -14,6 +14,7 @@
 #include "game/services/GameAnalytics.h"
 #include "game/ui/GameUIManager.h"
 #include "game/ui/UIMessages.h"
+#include "game/ui/effects/CommonEffect.h"
 #include "game/ui/shop/UIShopButtons.h"
 #include "game/ui/tutorial/TutorialManager.h"
 
@@ -113,7 +114,7 @@ void UILobbyShopScrollItem::showOwned(bool isOwned) {
 }
 
 void UILobbyShopScrollItem::showEffect() const {
-    // EFFECT
+    CommonEffect::show(ePoolEffect::MoneyBoxEffect, m_imgSumnail->object().position());
 }
 
 // Dancers

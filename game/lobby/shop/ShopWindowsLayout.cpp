@@ -5,6 +5,7 @@
 #include "game/lobby/shop/HeartOffers.h"
 #include "game/lobby/shop/UIGoodsWindow.h"
 #include "game/lobby/shop/UILobbyShopWindow.h"
+#include "game/ui/UIStageWindowGoods.h"
 #include "game/ui/kit/Kit.h"
 #include "game/ui/shop/eShopString.h"
 
@@ -106,8 +107,7 @@ Object& UIGoodsWindow::buildFrame(eCountType goods) {
     const bool isGold = goods == eCountType::Gold;
     Object& panel = useFrame(addWindowFrame(object(), isGold ? eString::Gold : eString::Heart, {680, 706},
                                             {*this, &UIGoodsWindow::onClickClose}));
-    m_uiWindowGoods = addGroup(panel, "Wallet", fromTop(0, -90, 260, 60));
-    // GOODS
+    m_uiWindowGoods = UIStageWindowGoods::build(panel, "Wallet", fromTop(0, -90, 260, 60), goods).object();
     return addPanel(panel, "Well", fromTop(0, 372, 624, 612), Panel::Well);
 }
 

@@ -1,3 +1,4 @@
+#include "game/ui/UIStageWindowGoods.h"
 #include "game/ui/itemshop/ItemOffers.h"
 #include "game/ui/itemshop/UIItemShopWindow.h"
 #include "game/ui/kit/Kit.h"
@@ -40,8 +41,8 @@ void UIItemShopWindow::build(Object& root) {
     auto& self = root.add<UIItemShopWindow>();
     Object& panel =
         self.useFrame(addWindowFrame(root, eShopString::ItemShop, {680, 960}, {self, &UIItemShopWindow::onClickClose}));
-    self.m_uiWindowGoods = addGroup(panel, "Wallet", fromTop(0, -86, 260, 60));
-    // GOODS
+    self.m_uiWindowGoods =
+        UIStageWindowGoods::build(panel, "Wallet", fromTop(0, -86, 260, 60), eCountType::Gold).object();
     self.m_userItemContent = addRow(panel, "Owned", fromTop(0, 114, 624, 96));
 
     Object& well = addPanel(panel, "Well", fromTop(0, 554, 624, 752), Panel::Well);

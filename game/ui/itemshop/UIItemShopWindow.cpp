@@ -7,8 +7,10 @@
 #include "game/data/tables/StageTables.h"
 #include "game/data/user/User.h"
 #include "game/foundation/GameSignals.h"
+#include "game/foundation/Names.h"
 #include "game/scenes/GameSceneManager.h"
 #include "game/scenes/eScene.h"
+#include "game/ui/effects/CommonEffect.h"
 
 namespace Glimmerstep {
 
@@ -23,7 +25,7 @@ void ItemShopWindowUserItem::refresh() {
 }
 
 void ItemShopWindowUserItem::runEffect() const {
-    // EFFECT
+    CommonEffect::show(ePoolEffect::MoneyBoxEffect, m_icon->object().position());
 }
 
 void UIItemShopWindow::initialize(const UIWindowCreateData& createData, CloseCallback closeCallback) {

@@ -1,6 +1,8 @@
 #include "engine/scene/Templates.h"
 #include "game/data/eString.h"
+#include "game/field/effects/EffectLayouts.h"
 #include "game/foundation/Names.h"
+#include "game/ui/effects/CommonEffect.h"
 #include "game/ui/kit/Kit.h"
 #include "game/ui/shop/UIShopButtons.h"
 #include "game/ui/shop/UIShopScrollItem.h"
@@ -33,6 +35,17 @@ void buildDoneButton(Object& root, Words words) {
     addLabel(well, "Label", at(20, 0, root.size().x - 68, 40), Style::Label.tinted(Hue::Green), std::move(words));
 }
 
+/// Marks a purchase, above the window that it was made in.
+void buildPurchaseEffect(Object& root) {
+    constexpr int kAboveWindows = 10;
+    Object& effect = CommonEffect::build(root, 1.0f);
+    root.setSorting(SortingLayer::Window, kAboveWindows);
+    EffectKit::addFlash(effect, "fx_rays", swatch(Hue::Yellow).base, 2.6f, 0.6f);
+    EffectKit::addFlash(effect, "fx_ring", Color::white(), 1.9f, 0.4f);
+    EffectKit::addSparks(effect, swatch(Hue::Yellow).light, 10, 1.0f);
+    EffectKit::addDebris(effect, "fx_confetti", swatch(Hue::Pink).light, swatch(Hue::Cyan).light, 14);
+}
+
 } // namespace
 
 void registerShopButtonTemplates(Templates& templates) {
@@ -41,6 +54,7 @@ void registerShopButtonTemplates(Templates& templates) {
         templates.add(path, priced<UIShopGoldBuyButton>(eSprite::IconGold));
     templates.add("Shop/ShopDancerAccpetBtn", priced<UILobbyShopDancerAcceptButton>(eSprite::IconStar));
     templates.add("Shop/ShopInAppBuyBtn", priced<UIShopInAppBuyButton>({}));
+    templates.add("Effect/Eff_ChangeMoneyBox", buildPurchaseEffect);
     templates.add("Shop/ShopAdsBtn", buildAdsButton);
     templates.add("Shop/ShopDancerDoneBtn", [](Object& root) { buildDoneButton(root, eShopString::Hired); });
     templates.add("Shop/ShopDecoSoldOutBtn", [](Object& root) { buildDoneButton(root, eShopString::Owned); });

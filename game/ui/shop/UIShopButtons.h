@@ -16,7 +16,7 @@ namespace Glimmerstep {
 
 struct InAppRow;
 
-/// The buttons of the shops' rows, under their Resource paths. Each takes the size of the slot that it is made in.
+/// The buttons of the shops' rows, each as large as the slot that it is made in, and the effect of a purchase.
 void registerShopButtonTemplates(Templates& templates);
 
 /// A button that shows a price.
