@@ -16,10 +16,14 @@ GameTest::GameTest(Player player) : FoundationTest(Start::Later), GameDriver(sta
 }
 
 void GameTest::boot() {
+    logEverything();
+    bootToLogin();
+}
+
+void GameTest::logEverything() {
     DebugSettings& debug = DebugSettings::instance();
     debug.isDebug = true;
     debug.console.level = static_cast<int>(Console::eLevel::Max);
-    bootToLogin();
 }
 
 void GameTest::quitAndRestart(TimeSpan timeAway) {

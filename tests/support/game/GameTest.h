@@ -46,6 +46,9 @@ public:
     static GameSceneManager& scenes() { return GameSceneManager::Instance(); }
     static GameUIManager& windows() { return GameUIManager::Instance(); }
 
+protected:
+    static void logEverything();
+
 private:
     void pressAndOutlast(std::string_view path, std::string_view button);
 

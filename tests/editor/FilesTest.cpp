@@ -1,0 +1,131 @@
+#include "editor/panels/UIFieldEditorLoadScrollView.h"
+#include "editor/panels/UIFieldEditorScene.h"
+#include "game/field/stage/StageSerialize.h"
+#include "platform/Files.h"
+#include "tests/editor/EditorTest.h"
+
+namespace Glimmerstep::FieldEditor {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::FieldsAre;
+using testing::HasSubstr;
+using EditorFilesTest = EditorTest;
+
+TEST_F(EditorFilesTest, EveryShippedStageIsSavedAsItWasLoaded) {
+    const std::vector<fs::path> shipped = Platform::listFiles(builtResourceFolder() / "Stage");
+    ASSERT_FALSE(shipped.empty());
+    for (const fs::path& file : shipped) {
+        const std::string name = file.stem();
+        // With no file of the test's own, the shipped one is read.
+        FieldEditorScene::instance().ui().controller().load(name);
+        press("Save");
+        EXPECT_TRUE(bytesOf(stageFile(name)) == bytesOf(file)) << name << ": " << status();
+        EXPECT_EQ(bytesOf(scoreFile(name)), bytesOf(builtResourceFolder() / "StageScore" / scoreFile(name).filename()));
+    }
+}
+
+TEST_F(EditorFilesTest, MissionsAreSavedAndLoadedInTheOrderShown) {
+    loadBoard({"rec rec S"});
+    pick("slime");
+    clickMission(0, Left, 4);
+    pick("record");
+    clickMission(1, Left, 6);
+    clickMission(1, Right);
+    clickMission(2);
+    clickMission(2, Right);
+    clickMission(3, Left, 2);
+    press(*missionSlot(3).find("Clear"));
+    press(*missionSlot(1).find("Earlier"));
+    press(*missionSlot(0).find("Earlier"));
+    press(*missionSlot(1).find("Later"));
+    saveAs("Missions");
+
+    const StageSerializeData saved = StageSerialize::requireData("Missions");
+    const auto unused = FieldsAre(0, -1, 0);
+    EXPECT_THAT(saved.missionBlocks, ElementsAre(FieldsAre(170, 29, 5), unused, FieldsAre(150, 26, 1), unused));
+    EXPECT_THAT(saved.dropStuffBlocks, ElementsAre(FieldsAre(170, 3)));
+
+    press(*missionSlot(0).find("Later"));
+    load("Missions");
+    press("Save");
+    EXPECT_EQ(bytesOf(stageFile("Missions")), Json::write(saved));
+}
+
+TEST_F(EditorFilesTest, ASaveThatIsRefusedSaysWhyAndWritesNothing) {
+    struct Case {
+        const char *field, *bad, *good, *reason;
+    };
+    fillIn("Name", "Mine");
+    fillIn("Moves", "20");
+    for (const auto& [field, bad, good, reason] : {
+             Case{"Name", "", "Mine", "name"},
+             Case{"Name", "../Mine", "Mine", "no plain file name"},
+             Case{"Name", "a\\b", "Mine", "no plain file name"},
+             Case{"Moves", "", "20", "Moves"},
+             Case{"Moves", "99999999999", "20", "Moves"},
+             Case{"Star 2", "1.5", "", "Star 2"},
+             Case{"Target score", "lots", "", "Target score"},
+         }) {
+        fillIn(field, bad);
+        press("Save");
+        EXPECT_THAT(status(), HasSubstr(reason));
+        EXPECT_TRUE(fs::is_empty(content.path())) << bad;
+        fillIn(field, good);
+    }
+    press("Save");
+    EXPECT_EQ(bytesOf(scoreFile("Mine")), R"({"targetScore":0,"fieldScores":[0,0,0]})");
+}
+
+TEST_F(EditorFilesTest, AFailedWriteIsShown) {
+    write(content / "scores", "a file in the folder's place");
+    fillIn("Moves", "20");
+    saveAs("Mine");
+    EXPECT_THAT(status(), HasSubstr("Did not save"));
+}
+
+TEST_F(EditorFilesTest, AFileThatCannotBeLoadedLeavesTheGridAlone) {
+    loadBoard({"R G", "# B"});
+    for (const auto& [bytes, reason] : {std::pair(R"({"rowCount":10,"colCount":9})", "outside 1 to 9"),
+                                        {R"({"rowCount":9,"colCount":0})", "outside 1 to 9"},
+                                        {"{", "Broken"}}) {
+        write(stageFile("Broken"), bytes);
+        load("Broken");
+        EXPECT_THAT(status(), HasSubstr(reason));
+        EXPECT_THAT(board(), ElementsAre("R G", "# B"));
+    }
+}
+
+TEST_F(EditorFilesTest, TheListShowsTheHighestNumberFirstAndClosesOnAPressBesideIt) {
+    for (const char* name : {"a_2", "notes", "b_10.old", "Stage9", "z_1", "z_x"})
+        write(stageFile(name), "");
+    write(content / "stages/a_2.txt.meta", "");
+    press("Load");
+    std::vector<std::string> names;
+    for (const auto* item : object("Files").getAllInChildren<UIFieldEditorLoadScrollItem>())
+        names.push_back(item->object().name());
+    EXPECT_THAT(names, ElementsAre("b_10.old", "Stage9", "a_2", "z_1", "notes", "z_x"));
+
+    click({20, 20});
+    EXPECT_FALSE(isShown("Files"));
+}
+
+TEST_F(EditorFilesTest, ConversionFillsInEveryKeyAndStopsAtAFileThatItNames) {
+    const std::string terse = R"({"moveCount": 7, "rowCount": 9})";
+    write(stageFile("A"), terse);
+    write(stageFile("B"), "{");
+    write(stageFile("C"), terse);
+    press("Convert");
+    EXPECT_THAT(status(), AllOf(HasSubstr("stopped at B"), HasSubstr("parse error")));
+    EXPECT_EQ(bytesOf(stageFile("A")), Json::write(StageSerializeData{.rowCount = 9, .moveCount = 7}));
+    EXPECT_EQ(bytesOf(stageFile("C")), terse);
+
+    fs::remove(stageFile("B"));
+    press("Convert");
+    EXPECT_EQ(status(), "Converted 2 stage files.");
+}
+
+} // namespace
+} // namespace Glimmerstep::FieldEditor

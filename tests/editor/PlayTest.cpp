@@ -1,0 +1,106 @@
+#include "engine/scene/Screen.h"
+#include "game/field/GameFieldManager.h"
+#include "game/play/PlayScene.h"
+#include "tests/editor/EditorTest.h"
+
+namespace Glimmerstep::FieldEditor {
+namespace {
+
+using testing::HasSubstr;
+
+class EditorPlayTest : public EditorTest {
+protected:
+    static PlayScene& play() { return *PlayScene::current(); }
+
+    /// Presses Play and waits for the first turn.
+    void startPlaying() {
+        press("Buttons/Play");
+        waitForScene(eScene::Play);
+        ASSERT_TRUE(runUntil([] { return play().isIn(PlayScene::eCase::Run); }));
+        runFor(2);
+    }
+
+    void swipe(Coord from, Coord to) {
+        const auto pointOf = [](Coord cell) { return screenPointOf(play().fieldMgr().getBlock(cell)->object()); };
+        drag(pointOf(from), pointOf(to));
+    }
+
+    void place(std::string_view sprite, std::initializer_list<Coord> cells) {
+        pick(sprite);
+        for (const Coord cell : cells)
+            clickCell(cell);
+    }
+};
+
+TEST_F(EditorPlayTest, AStageIsBuiltWithTheMouseSavedLoadedAndPlayed) {
+    press("Mode");
+    for (int c = 3; c < 9; ++c)
+        dragCells({0, c}, {8, c}, Right);
+    for (int c = 0; c < 3; ++c)
+        dragCells({4, c}, {8, c}, Right);
+    press("Mode");
+
+    place("rail_corner", {{3, 0}, {3, 0}});
+    clickCell({3, 0}, Middle);
+    place("warp", {{0, 0}, {3, 2}, {3, 2}, {3, 2}});
+    place("block_red", {{0, 2}, {1, 2}, {2, 1}});
+    place("block_green", {{2, 2}, {0, 1}, {3, 0}});
+    place("block_blue", {{3, 2}, {1, 1}, {0, 0}});
+    place("block_yellow", {{3, 1}, {1, 0}});
+    place("ice_2", {{1, 0}});
+    pick("block_purple_countdown");
+    clickCell({2, 0}, Left, 9);
+    clickMission(1);
+    pick("block_red");
+    clickMission(0, Left, 3);
+    clickOn("Drops/block_red", Right);
+    fillIn("Moves", "12");
+    fillIn("Star 1", "100");
+    fillIn("Star 2", "2000");
+    fillIn("Star 3", "3000");
+
+    BoardText drawn(6, "# # # # # # # # #");
+    drawn.insert(drawn.end(), {"R      R    G  w1:2+B # # # # #", //
+                               "G      B    R  Y      # # # # #", //
+                               "w1:0+B Y+i2 P8 k1f+G  # # # # #"});
+    drawn = withSingleSpaces(drawn);
+    EXPECT_EQ(board(), drawn);
+    saveAs("Stage1");
+    screenshot("editor-built");
+
+    press("New");
+    EXPECT_EQ(board(), BoardText(9, ". . . . . . . . ."));
+    load("Stage1");
+    EXPECT_EQ(board(), drawn);
+
+    startPlaying();
+    screenshot("editor-played");
+    EXPECT_EQ(screen().size(), Screen::kPortrait);
+    EXPECT_EQ(Glimmerstep::textOf(play().fieldMgr()), drawn);
+    EXPECT_EQ(play().playdataController().getMissionBlockCount(blockIdOf("R")), 3);
+    swipe({2, 1}, {2, 2});
+    runFor(3);
+    EXPECT_EQ(play().fieldTurn(), 11);
+    EXPECT_EQ(play().playdataController().getMissionBlockCount(blockIdOf("R")), 0);
+
+    press("Top/Options");
+    press("UIOptionWindow/Quit");
+    press("UIPlayOutWindow/GiveUp");
+    runFor(3);
+    screenshot("editor-left");
+    waitForScene(eScene::FieldEditor);
+    EXPECT_EQ(screen().size(), FieldEditorScene::kScreenSize);
+    EXPECT_EQ(board(), drawn);
+}
+
+TEST_F(EditorPlayTest, AStageThatNoRowNamesIsNotPlayed) {
+    fillIn("Moves", "20");
+    saveAs("Mine");
+    press("Buttons/Play");
+    runFor(1);
+    ASSERT_TRUE(scenes().isCurrentScene(eScene::FieldEditor));
+    EXPECT_THAT(status(), HasSubstr("No row of the Stage table names \"Mine\""));
+}
+
+} // namespace
+} // namespace Glimmerstep::FieldEditor
