@@ -26,7 +26,7 @@ constexpr int kStarCount = 3;
 
 constexpr const char* kMouseHelp =
     "Left: place, turn or count up    Right: remove or count down    Middle: mirror a rail\n"
-    "In BgEditorMode the right button makes a hole and the left fills it";
+    "In BgEditorMode, right makes a hole and left fills it    Save before you Play";
 
 template <class View>
 View& addItemView(Object& holder, Object& content, UIScrollView::ItemTemplate itemTemplate) {
@@ -64,7 +64,7 @@ void FieldEditorScene::build(Object& root) {
     auto& self = root.add<FieldEditorScene>();
     root.addChild("Camera").add<Camera>(4.8f);
     Object& backdrop = root.addChild("Backdrop").setSorting(SortingLayer::Background).setScale(2.4f).setOpacity(0.5f);
-    backdrop.add<SpriteRenderer>("backdrop_play1");
+    backdrop.setLocalPosition({0, -2}).add<SpriteRenderer>("backdrop_play1");
     self.m_field = FieldEditorField::build(root);
     self.m_field->object().setLocalPosition({0, 0.25f});
     self.addUI(UIFieldEditorScene::build);
@@ -82,11 +82,11 @@ void UIFieldEditorScene::build(Object& root) {
 
     Object& panel =
         addPanel(root, "Controls", fromRight(kPanelWidth / 2 + 10, 0, kPanelWidth, kPanelHeight), Panel::Bar);
-    addCaption(panel, 34, "Missions");
+    addCaption(panel, 34, "Missions (left adds, right takes)");
     Object& missions = addRow(panel, "Missions", fromTop(0, 122, kInnerWidth, 140), 5);
     self.m_missionBlockScrollView = addItemView<UIFieldEditorMissionBlockScrollView>(
         missions, missions, {"Mission", {91, 140}, UIFieldEditorMissionBlockScrollItem::build});
-    addCaption(panel, 218, "Blocks that drop in");
+    addCaption(panel, 218, "Drops (left allows, right bars)");
     Object& drops = addRow(panel, "Drops", fromTop(0, 266, kInnerWidth, 60), 4);
     self.m_limitBlockScrollView = addItemView<UIFieldEditorLimitBlockScrollView>(
         drops, drops, {"Drop", {60, 60}, UIFieldEditorLimitBlockScollItem::build});
@@ -95,6 +95,7 @@ void UIFieldEditorScene::build(Object& root) {
     Object& title = addPanel(root, "Title", at(0, 30, 640, 150), Panel::Band);
     addLabel(title, "Words", at(0, 0, 560, 100), Style::Banner, "Stage Editor");
     title.add<UIFieldEditorTitle>();
+    addGroup(root, "Banner", fromBottom(0, 50, 720, 100)).add<UIEditorBanner>();
     self.m_controller = UIFieldEditorController::build(panel, root);
 }
 
@@ -138,9 +139,9 @@ void UIFieldEditorController::showStatus(std::string text, bool isFailure) {
 void UIFieldEditorBlockScrollItem::build(Object& root) {
     auto& self = root.add<UIFieldEditorBlockScrollItem>();
     Object& face = makeBareButton(root).face;
-    self.m_select = addPanel(face, "Selected", at(0, 0, 66, 88), Panel::CardLit);
-    self.m_blockImage = addIcon(face, "Picture", fromTop(0, 30, 54));
-    self.m_blockName = addLabel(face, "Words", fromBottom(0, 15, 60, 28), Style::Note.sized(10));
+    self.m_select = addNeonFrame(face, "Selected", fromTop(0, 29, 56), Hue::Yellow);
+    self.m_blockImage = addIcon(face, "Picture", fromTop(0, 29, 52));
+    self.m_blockName = addLabel(face, "Words", fromBottom(0, 15, 60, 30), Style::Note.sized(11));
 }
 
 void UIFieldEditorMissionBlockScrollItem::build(Object& root) {

@@ -4,7 +4,9 @@
 #include "editor/panels/UIFieldEditorScene.h"
 #include "engine/scene/Screen.h"
 #include "game/data/tables/GameTableManager.h"
+#include "game/data/user/User.h"
 #include "game/field/stage/StageSerialize.h"
+#include "game/foundation/SoundManager.h"
 #include "game/scenes/GameSceneManager.h"
 #include "game/scenes/StartUp.h"
 #include "game/services/ads/GameAdsManager.h"
@@ -13,11 +15,19 @@ namespace Glimmerstep::FieldEditor {
 
 namespace {
 
+constexpr float kMusicFadeSeconds = 0.5f;
+
 int countLayers(const StageSerializeData& data, int tableId) {
     int count = 0;
     for (const StageBlockData& cell : data.stageblocks)
         count += int(std::ranges::count(cell.blockBlockDatas, tableId, &StageBlockBlockData::blockTableId));
     return count;
+}
+
+/// The player of an editor run is thrown away with it, and a designer has no use for adverts or for waiting on hearts.
+void prepareTrialPlay() {
+    GameAdsManager::Instance().noAds();
+    User::Instance().userUserData().IncreaseHeart(UserUserData::MaxHeart());
 }
 
 } // namespace
@@ -34,8 +44,8 @@ void FieldEditorScene::initialize(bool) {
     Scene::initialize(false);
     if (!StartUp::runAll())
         return;
-    // The player of an editor run is thrown away with it, and a designer has no use for adverts.
-    GameAdsManager::Instance().noAds();
+    prepareTrialPlay();
+    SoundManager::Instance().stop(SoundType::Bgm, kMusicFadeSeconds);
     m_field->initialize();
     ui().initialize({});
     const auto* handOver = GameSceneManager::Instance().findLoadData<FieldEditorLoadSceneData>();

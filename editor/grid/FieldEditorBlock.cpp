@@ -1,6 +1,7 @@
 #include "editor/grid/FieldEditorBlock.h"
 
 #include "editor/grid/FieldEditorField.h"
+#include "engine/draw/SpriteRenderer.h"
 #include "engine/scene/Object.h"
 #include "game/data/tables/GameTableManager.h"
 #include "game/field/blocks/BlockRailData.h"
@@ -23,6 +24,10 @@ void turnOneStep(Layer& layer) {
 void FieldEditorBlock::build(Object& root, FieldEditorField& field) {
     constexpr Vec2 kCorner{0.31f, -0.3f};
     constexpr int kAboveTheLayers = 10;
+    constexpr float kHoleOpacity = 0.3f;
+    // The cell's own tile hides this one, so it shows only where a hole can be filled again.
+    Object& hole = root.addChild("Hole").setSorting(SortingLayer::Background, 1).setOpacity(kHoleOpacity);
+    hole.add<SpriteRenderer>("cell_light");
     Object& count = root.addChild("LayerCount").setAnchoredPosition(kCorner);
     count.setSorting(SortingLayer::Default, kAboveTheLayers);
     root.add<FieldEditorBlock>(field).m_text = count.add<Text>("", Kit::Style::Label.sized(16));

@@ -6,16 +6,25 @@
 
 namespace Glimmerstep::FieldEditor {
 
+namespace {
+
+/// "block_red_bomb" reads "red bomb", which fits two short lines.
+std::string captionOf(std::string spriteName) {
+    if (constexpr std::string_view kPrefix = "block_"; spriteName.starts_with(kPrefix))
+        spriteName.erase(0, kPrefix.size());
+    std::ranges::replace(spriteName, '_', ' ');
+    return spriteName;
+}
+
+} // namespace
+
 void UIFieldEditorBlockScrollItem::initialize(const UIScrollItemCreateData& createData) {
     UIScrollItem::initialize(createData);
     const BlockRow& row = createData.as<UIFieldEditorBlockScrollItemCreateData>().blockRow;
     m_blockTableId = row.id;
     object().setName(row.spriteName);
     m_blockImage->setSprite(row.spriteName);
-    // With spaces, a long name can take two lines.
-    std::string name = row.spriteName;
-    std::ranges::replace(name, '_', ' ');
-    m_blockName->setText(name);
+    m_blockName->setText(captionOf(row.spriteName));
     showSelection(0);
 }
 

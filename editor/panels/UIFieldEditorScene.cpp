@@ -49,4 +49,8 @@ Routine UIFieldEditorTitle::coShow() {
     object().setActive(false);
 }
 
+void UIEditorBanner::onCreate() {
+    object().setActive(false);
+}
+
 } // namespace Glimmerstep::FieldEditor

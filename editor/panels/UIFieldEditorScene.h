@@ -40,4 +40,10 @@ private:
     Routine coShow();
 };
 
+/// Marks where the game's advert banner would lie. It is never shown.
+class UIEditorBanner final : public Component {
+public:
+    void onCreate() override;
+};
+
 } // namespace Glimmerstep::FieldEditor

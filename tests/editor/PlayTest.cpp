@@ -12,9 +12,12 @@ class EditorPlayTest : public EditorTest {
 protected:
     static PlayScene& play() { return *PlayScene::current(); }
 
-    /// Presses Play and waits for the first turn.
     void startPlaying() {
         press("Buttons/Play");
+        awaitFirstTurn();
+    }
+
+    void awaitFirstTurn() {
         waitForScene(eScene::Play);
         ASSERT_TRUE(runUntil([] { return play().isIn(PlayScene::eCase::Run); }));
         runFor(2);
@@ -73,8 +76,10 @@ TEST_F(EditorPlayTest, AStageIsBuiltWithTheMouseSavedLoadedAndPlayed) {
     load("Stage1");
     EXPECT_EQ(board(), drawn);
 
+    press("Mode"); // The layers that it hides are the ones that play takes from the pools.
     startPlaying();
     screenshot("editor-played");
+    EXPECT_TRUE(play().fieldMgr().getBlock({0, 2})->getBlockData()->object().isActive());
     EXPECT_EQ(screen().size(), Screen::kPortrait);
     EXPECT_EQ(Glimmerstep::textOf(play().fieldMgr()), drawn);
     EXPECT_EQ(play().playdataController().getMissionBlockCount(blockIdOf("R")), 3);
@@ -86,11 +91,31 @@ TEST_F(EditorPlayTest, AStageIsBuiltWithTheMouseSavedLoadedAndPlayed) {
     press("Top/Options");
     press("UIOptionWindow/Quit");
     press("UIPlayOutWindow/GiveUp");
-    runFor(3);
-    screenshot("editor-left");
     waitForScene(eScene::FieldEditor);
     EXPECT_EQ(screen().size(), FieldEditorScene::kScreenSize);
     EXPECT_EQ(board(), drawn);
+}
+
+TEST_F(EditorPlayTest, ARetryLeadsBackToTheEditorTooAndCostsNothingThatLasts) {
+    loadBoard({"R R G # # # # # #", //
+               "G B R # # # # # #"});
+    fillIn("Moves", "1");
+    fillIn("Target score", "999999");
+    clickOn("Drops/block_red", Right);
+    saveAs("Stage2");
+    startPlaying();
+    swipe({2, 0}, {2, 1});
+    press("UIOutOfMovesWindow/GiveUp", 30);
+    press("UIStageWindow/Retry");
+    ASSERT_TRUE(runUntil([] { return !PlayScene::current(); }));
+    awaitFirstTurn();
+    EXPECT_EQ(wallet().Heart(), UserUserData::MaxHeart() - 1);
+
+    press("Top/Options");
+    press("UIOptionWindow/Quit");
+    waitForScene(eScene::FieldEditor);
+    EXPECT_EQ(status(), "Loaded Stage2.");
+    EXPECT_EQ(wallet().Heart(), UserUserData::MaxHeart());
 }
 
 TEST_F(EditorPlayTest, AStageThatNoRowNamesIsNotPlayed) {
