@@ -1,0 +1,177 @@
+#include "engine/audio/AudioSource.h"
+#include "game/data/tables/GameTableManager.h"
+#include "game/data/tables/RewardTables.h"
+#include "game/foundation/SoundManager.h"
+#include "game/foundation/Speaker.h"
+#include "game/foundation/eResource.h"
+#include "game/lobby/roulette/RouletteDraw.h"
+#include "tests/support/game/GameTest.h"
+#include "tests/support/game/ShellTest.h"
+
+#include <gmock/gmock.h>
+
+#include <set>
+
+namespace Glimmerstep {
+namespace {
+
+using namespace std::chrono_literals;
+
+class RouletteTest : public GameTest {
+public:
+    RouletteTest() : GameTest(Player::NotBooted) {}
+
+    void start() {
+        boot();
+        if (!templates().findScene(eScene::Lobby))
+            templates().addScene(eScene::Lobby, StandInScene::build);
+        skipLessons();
+        goToLobby();
+        open();
+    }
+
+    void open() {
+        windows().openRouletteWindow();
+        waitForWindow(eWindow::Roulette);
+    }
+
+    void close() {
+        press("UIRouletteWindow/Close");
+        waitForWindowToClose(eWindow::Roulette);
+    }
+
+    void spin() {
+        press("UIRouletteWindow/Run");
+        press("UIRouletteWindow/Stop");
+        takeReward();
+    }
+
+    /// The sector whose prize is drawn nearest to the pointer.
+    int sectorUnderPointer() {
+        const Vec2 pointer = screenPointOf(object("UIRouletteWindow/Pointer"));
+        return std::ranges::min(table<RouletteTable>().getIds(), {}, [&](int id) {
+            return glm::distance(pointer, screenPointOf(object("Sector" + std::to_string(id) + "/Prize")));
+        });
+    }
+
+    static bool isHumming() {
+        return std::ranges::any_of(SoundManager::Instance().speakers(SoundType::SE), [](const Speaker* speaker) {
+            return speaker->resId() == static_cast<int>(eResource::SERouletteRun) && speaker->sound().isPlaying();
+        });
+    }
+};
+
+TEST_F(RouletteTest, ThePrizeIsTheOneUnderThePointer) {
+    replaceTable("Roulette", {"1 1 1 1", "2 1 2 1", "3 1 3 1", "4 1 4 1", "5 1 5 1", "6 1 6 1", "7 1 7 1", "8 1 8 1"});
+    start();
+    user().userRouletteData().setRouletteCount(12);
+    for (int i = 0; i < 12; ++i) {
+        setGold(0);
+        spin();
+        EXPECT_EQ(wallet().Gold(), sectorUnderPointer());
+    }
+}
+
+TEST_F(RouletteTest, ThreeFreeSpinsAndOneForAnAdvertEachDay) {
+    start();
+    screenshot("roulette");
+    for (int i = 0; i < 3; ++i)
+        spin();
+    screenshot("roulette_advert");
+    press("UIRouletteWindow/Ads");
+    answerMessage("Yes");
+    watchAdvert();
+    spin();
+    close();
+    open();
+    EXPECT_FALSE(isShown("UIRouletteWindow/Run") || isShown("UIRouletteWindow/Ads"));
+    screenshot("roulette_done");
+
+    close();
+    wallClock().advance(25h);
+    open();
+    spin();
+    EXPECT_EQ(textOf("SpinsLeft"), "Free spins left: 2");
+}
+
+TEST_F(RouletteTest, ClosingInMidSpinForfeitsTheSpinAndEndsItsSound) {
+    start();
+    press("UIRouletteWindow/Run");
+    runFor(0.5f);
+    EXPECT_TRUE(isHumming());
+    EXPECT_FALSE(canPress(object("UIRouletteWindow/Stop")));
+    close();
+    runFor(5);
+    EXPECT_FALSE(isHumming());
+    EXPECT_FALSE(isWindowOpen(eWindow::AcquireItem));
+    EXPECT_EQ(user().userRouletteData().rouletteCount(), 2);
+}
+
+TEST_F(RouletteTest, ASurpriseSectorPaysAnotherSectorsPrizeWithABonus) {
+    replaceTable("Roulette", {"1 8 1 50", "2 8 1 50", "3 2 10 1"});
+    boot();
+    std::set<int> counts;
+    for (int i = 0; i < 200; ++i)
+        counts.insert(RouletteDraw::prizeOf(1)->itemCount);
+    EXPECT_THAT(counts, testing::ElementsAre(11, 12, 13));
+}
+
+TEST_F(RouletteTest, AWheelOfSurprisesAloneIsAnErrorAndNoLoop) {
+    replaceTable("Roulette", {"1 8 1 50", "2 8 1 50", "3 2 10 0"});
+    boot();
+    EXPECT_FALSE(RouletteDraw::prizeOf(1));
+    expectError("no prize");
+}
+
+class MoreGamesTest : public GameTest {
+public:
+    using GameTest::GameTest;
+
+    void open() {
+        if (!templates().findScene(eScene::Lobby))
+            templates().addScene(eScene::Lobby, StandInScene::build);
+        goToLobby();
+        windows().openMoreGamesWindow();
+        waitForWindow(eWindow::MoreGames);
+    }
+};
+
+TEST_F(MoreGamesTest, AVisitGivesOneGiftAnHourEvenAcrossARestart) {
+    open();
+    press("Game1");
+    takeReward();
+    EXPECT_THAT(textOf("Game1/RemainTime"), testing::StartsWith("59:5"));
+    screenshot("moregames");
+
+    quitAndRestart(30min);
+    open();
+    EXPECT_THAT(textOf("Game1/RemainTime"), testing::StartsWith("29:"));
+    for (const char* entry : {"Game1", "Game100"}) {
+        press(entry);
+        EXPECT_FALSE(isWindowOpen(eWindow::AcquireItem));
+    }
+    EXPECT_EQ(testPlatform.device().openedUrls.back(), "https://play.example.com/halvoric");
+
+    quitAndRestart(31min);
+    open();
+    press("Game1");
+    takeReward();
+}
+
+class HiddenGamesTest : public MoreGamesTest {
+public:
+    HiddenGamesTest() : MoreGamesTest(Player::NotBooted) {}
+};
+
+TEST_F(HiddenGamesTest, AnInactiveEntryOrOneWithoutAPageIsNotListed) {
+    replaceTable("MoreGames",
+                 {"1 null 0 1 0 0 https://a null", "2 null 0 2 0 1 null null", "3 null 0 3 0 1 https://c null"});
+    boot();
+    skipLessons();
+    open();
+    EXPECT_FALSE(isShown("Game1") || isShown("Game2"));
+    EXPECT_TRUE(isShown("Game3"));
+}
+
+} // namespace
+} // namespace Glimmerstep
