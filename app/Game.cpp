@@ -3,10 +3,14 @@
 #include "editor/FieldEditorScene.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/World.h"
+#include "game/club/ClubTemplates.h"
 #include "game/field/FieldTemplates.h"
+#include "game/lobby/LobbyScene.h"
 #include "game/lobby/shop/ShopTemplates.h"
 #include "game/play/PlayScene.h"
 #include "game/scenes/SceneTemplates.h"
+#include "game/scenes/eScene.h"
+#include "game/scenes/worldmap/WorldMapScene.h"
 #include "game/services/ServiceSetup.h"
 #include "game/ui/UITemplates.h"
 #include "game/ui/options/UIOptionWindow.h"
@@ -22,6 +26,9 @@ namespace {
 
 void registerTemplates(Templates& templates) {
     FieldEditor::registerEditorTemplates(templates);
+    registerClubTemplates(templates);
+    registerLobbyTemplates(templates);
+    templates.addScene(eScene::WorldMap, WorldMapScene::build);
     registerFieldTemplates(templates);
 
     registerMessageTemplates(templates);

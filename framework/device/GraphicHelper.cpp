@@ -126,6 +126,9 @@ void captureScreenShot(const fs::path& fullPathFileName) {
         writeScreen(fullPathFileName);
         Console::trace("Screenshot to: {0}", fullPathFileName.string());
     } catch (const std::exception& failure) {
+        // An earlier screenshot must not pass for this one.
+        std::error_code ignored;
+        fs::remove(fullPathFileName, ignored);
         Console::error("Fail CaptureScreenShot");
         Console::exception(failure);
     }

@@ -107,6 +107,12 @@ BigInt UserClubData::GetCollectAllGold() {
     return sum;
 }
 
+float UserClubData::getGoldBoxFill(int idx) const {
+    constexpr int kSteps = 10'000;
+    const BigInt capacity = GetCurrentMaxGold(idx);
+    return capacity > 0 ? float((GetCurrentGold(idx) * kSteps / capacity).toInt()) / kSteps : 0;
+}
+
 bool UserClubData::IsMaxGoldBox(int idx) const {
     const Data* club = findEntry(m_clubs, idx);
     return club && club->isFull();

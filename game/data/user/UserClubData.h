@@ -31,6 +31,8 @@ public:
     /// Empties the box and returns what was in it.
     BigInt GetCollectGold(int idx);
     BigInt GetCollectAllGold();
+    /// From 0 to 1, in steps of a ten-thousandth. A box with no room counts as empty.
+    float getGoldBoxFill(int idx) const;
     bool IsMaxGoldBox(int idx) const;
     /// The first owned club whose box is full, or 0.
     int GetFullGoldBoxClub() const;

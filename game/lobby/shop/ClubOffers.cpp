@@ -2,6 +2,9 @@
 
 #include "engine/draw/Image.h"
 #include "engine/text/Text.h"
+#include "game/club/Club.h"
+#include "game/club/ClubManager.h"
+#include "game/club/dancers/Dancer.h"
 #include "game/club/scheduler/GameSchedulerManager.h"
 #include "game/data/StringHelper.h"
 #include "game/data/eString.h"
@@ -173,11 +176,11 @@ void UILobbyShopDancerScrollItem::accept() {
     User::Instance().userDancerData().Buy(m_dancer->id);
     wallet().DecreaseStar(m_dancer->AcceptPrice);
     GameSchedulerManager::Instance().CreateDancerScheduleWork(m_dancer->id, wallClock().now());
-    if (m_club->id == getCurClubIdx()) {
-        // DANCER
-        postMsg<MsgDancerShortCutRefresh>(m_club->id, m_dancer->id);
+    if (Dancer* dancer = ClubManager::Instance().GetDancer(m_club->id, m_dancer->id))
+        dancer->startDancing();
+    postMsg<MsgDancerShortCutRefresh>(m_club->id, m_dancer->id);
+    if (m_club->id == getCurClubIdx())
         showEffect();
-    }
     parent()->refresh();
 }
 
@@ -227,7 +230,7 @@ void UILobbyShopDecoScrollItem::buyDeco() {
     GameAnalytics::logShopEvent(eAnalytics::ParameterBuyDeco, m_deco->id);
     User::Instance().userDecoData().Buy(m_deco->id);
     wallet().DecreaseGold(m_deco->Price);
-    // DECO
+    ClubManager::Instance().GetClub(m_club->id).SetActiveDeco(m_deco->id, true);
     showEffect();
     parent()->refresh();
 }

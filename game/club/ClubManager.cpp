@@ -1,0 +1,116 @@
+#include "game/club/ClubManager.h"
+
+#include "framework/core/Console.h"
+#include "game/club/Club.h"
+#include "game/club/dancers/Dancer.h"
+#include "game/club/scheduler/GameSchedulerManager.h"
+#include "game/data/tables/ClubTables.h"
+#include "game/data/tables/GameTableManager.h"
+#include "game/data/user/User.h"
+#include "game/foundation/ResourceManager.h"
+#include "game/scenes/GameSceneManager.h"
+#include "game/ui/UIMessages.h"
+
+#include <utility>
+
+namespace Glimmerstep {
+
+namespace {
+
+constexpr int kFirstClub = 1;
+
+int& latestClubId() {
+    return User::Instance().userVolatileData().latestClubId;
+}
+
+} // namespace
+
+void ClubManager::onCreate() {
+    GameSchedulerManager& scheduler = GameSchedulerManager::Instance();
+    scheduler.dancerEarned.connect(*this, [this](const DancerRow& row) { onDancerEarned(row); });
+    scheduler.goldBoostEnded.connect(*this, [this] {
+        if (m_current)
+            m_current->playMusic();
+    });
+    MsgDancerShortCutRefresh::signal().connect(*this, [this](int clubId, int dancerId) {
+        if (Dancer* dancer = GetDancer(clubId, dancerId))
+            dancer->initializeShortCutButton();
+    });
+}
+
+void ClubManager::Initialize(ClubAnchors anchors) {
+    m_anchors = std::move(anchors);
+    m_clubHolder = GameSceneManager::Instance().currentScene()->object().addChild("ClubHolder");
+    const int idx = User::Instance().userClubData().IsBuy(latestClubId()) ? latestClubId() : kFirstClub;
+    CreateClub(idx);
+    InitCurrent();
+    ShowClub(idx);
+}
+
+void ClubManager::Dispose() {
+    m_current = nullptr;
+    for (const auto& [idx, club] : std::exchange(m_instClubs, {})) {
+        if (club)
+            club->Dispose();
+    }
+}
+
+Club& ClubManager::CreateClub(int idx) {
+    Club& club = *ResourceManager::Instance().instantiate<Club>(tableRow<ClubRow>(idx)->ResourceId, m_clubHolder);
+    club.Initialize(idx);
+    club.Hide();
+    m_instClubs[idx] = club;
+    return club;
+}
+
+void ClubManager::InitCurrent() {
+    if (m_instClubs.empty())
+        return Console::error("m_instClubs count is zero");
+    m_current = m_instClubs.begin()->second;
+}
+
+void ClubManager::ShowClub(int idx) {
+    Club& club = GetClub(idx);
+    if (m_current)
+        m_current->Hide();
+    m_current = club;
+    latestClubId() = idx;
+    club.Show();
+}
+
+Club* ClubManager::findBuilt(int idx) const {
+    const auto found = m_instClubs.find(idx);
+    return found == m_instClubs.end() ? nullptr : found->second.get();
+}
+
+Club& ClubManager::GetClub(int idx) {
+    Club* club = findBuilt(idx);
+    return club ? *club : CreateClub(idx);
+}
+
+Dancer* ClubManager::GetDancer(int clubIdx, int dancerIdx) const {
+    const Club* club = findBuilt(clubIdx);
+    return club ? club->GetDancer(dancerIdx) : nullptr;
+}
+
+Deco* ClubManager::GetDeco(int clubIdx, int decoIdx) const {
+    const Club* club = findBuilt(clubIdx);
+    return club ? club->GetDeco(decoIdx) : nullptr;
+}
+
+UIDancerProgress* ClubManager::GetProgress(int clubIdx, int dancerIdx) const {
+    const Dancer* dancer = GetDancer(clubIdx, dancerIdx);
+    return dancer ? dancer->Progress() : nullptr;
+}
+
+void ClubManager::repositioningDancerUI(int clubId) const {
+    if (const Club* club = findBuilt(clubId))
+        club->repositioningDancerUI();
+}
+
+void ClubManager::onDancerEarned(const DancerRow& row) const {
+    if (Dancer* dancer = m_current ? m_current->GetDancer(row.id) : nullptr)
+        dancer->createGoldEffect();
+}
+
+} // namespace Glimmerstep

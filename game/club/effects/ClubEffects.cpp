@@ -1,0 +1,40 @@
+#include "game/club/effects/ClubEffects.h"
+
+#include "engine/motion/Animator.h"
+#include "engine/text/Text.h"
+#include "game/club/scheduler/GameSchedulerManager.h"
+#include "game/data/tables/GeneralTables.h"
+#include "game/foundation/SoundManager.h"
+#include "game/foundation/eResource.h"
+
+#include <fmt/format.h>
+
+namespace Glimmerstep {
+
+void DancerGoldGainEffect::initialize(const BigInt& gold, Color color) {
+    m_textGold->setText(fmt::format("+{0}", BigIntHelper::BigIntToString(gold)));
+    m_textGold->setColor(color);
+}
+
+void GoldBoostEffect::initialize() {
+    constexpr float kFadeSeconds = 0.5f;
+    if (!m_coUpdate.isRunning())
+        m_coUpdate = startRoutine(coUpdate());
+    SoundManager::Instance().play(eResource::BgmGoldBoost, SoundType::Bgm, kFadeSeconds, kFadeSeconds, /*loop=*/true);
+}
+
+void GoldBoostEffect::setAnimation(std::string_view name) const {
+    m_ani->play(name);
+}
+
+Routine GoldBoostEffect::coUpdate() {
+    const GameSchedulerManager& scheduler = GameSchedulerManager::Instance();
+    while (const ScheduleWork* boost = scheduler.GetScheduleWork(eScheduler::Common, eCommon::GoldBoostTime)) {
+        m_boostTime->setText(std::to_string(std::chrono::floor<std::chrono::seconds>(boost->RemainingTime()).count()));
+        co_await nextFrame();
+    }
+    m_boostTime->setText("0");
+    setAnimation(eGoldBoostAnimationName::End);
+}
+
+} // namespace Glimmerstep

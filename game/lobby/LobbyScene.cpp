@@ -1,0 +1,68 @@
+#include "game/lobby/LobbyScene.h"
+
+#include "framework/core/Callback.h"
+#include "game/club/ClubManager.h"
+#include "game/data/user/User.h"
+#include "game/foundation/GainEventManager.h"
+#include "game/foundation/GameMsgManager.h"
+#include "game/foundation/GamePoolManager.h"
+#include "game/lobby/UILobby.h"
+#include "game/lobby/windows/UIClubWindow.h"
+#include "game/lobby/windows/UIStatisticsWindow.h"
+#include "game/scenes/GameSceneManager.h"
+#include "game/services/ads/GameAdsManager.h"
+#include "game/ui/GameUIManager.h"
+#include "game/ui/UIMessages.h"
+#include "game/ui/tutorial/TutorialManager.h"
+
+namespace Glimmerstep {
+
+void LobbyScene::build(Object& root) {
+    auto& self = root.add<LobbyScene>();
+    addCamera(root);
+    self.addUI(UILobby::build);
+}
+
+void LobbyScene::initialize(bool showLoading) {
+    Scene::initialize(showLoading);
+    callIfSet(GameSceneManager::Instance().loadData<LobbySceneData>().callback);
+    UILobby& ui = *getUI<UILobby>();
+    ClubManager::Instance().Initialize(ui.clubAnchors());
+    ui.initialize({});
+    GameAdsManager::Instance().showBanner();
+    startRoutine(coDelayRepositioningDancerUI());
+}
+
+void LobbyScene::update() {
+    GainEventManager::Instance().update();
+    handleBackKey();
+}
+
+void LobbyScene::Dispose() {
+    ClubManager::Instance().Dispose();
+    GainEventManager::Instance().Dispose();
+    GamePoolManager::Instance().Dispose();
+    Scene::Dispose();
+}
+
+bool LobbyScene::isBackKeyBarred() const {
+    return TutorialManager::Instance().isRunning();
+}
+
+void LobbyScene::onBackWithoutWindow() {
+    postMsg<MsgAskQuit>();
+}
+
+// The canvas has its final size only after its first layout.
+Routine LobbyScene::coDelayRepositioningDancerUI() {
+    co_await nextFrame();
+    ClubManager::Instance().repositioningDancerUI(User::Instance().userVolatileData().latestClubId);
+}
+
+void registerLobbyTemplates(Templates& templates) {
+    templates.addScene(eScene::Lobby, LobbyScene::build);
+    templates.add(GameUIManager::makeResPath(eWindow::Club), UIClubWindow::build);
+    templates.add(GameUIManager::makeResPath(eWindow::Statistics), UIStatisticsWindow::build);
+}
+
+} // namespace Glimmerstep

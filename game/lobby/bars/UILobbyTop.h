@@ -1,0 +1,43 @@
+#pragma once
+
+#include "framework/ui/ScreenFitters.h"
+#include "game/foundation/Glimmerstep.h"
+
+namespace Engine {
+class Image;
+class Text;
+} // namespace Engine
+
+namespace Glimmerstep {
+
+class UIStageWindowGoods;
+
+/// The wallet, the heart timer and the player's photo, over the lobby and the world map alike.
+class UILobbyTop final : public UIIphoneXAnchoredPositionAdjust {
+public:
+    static UILobbyTop& build(Object& parent);
+
+    void initialize() { refresh(); }
+    void refresh() override;
+    void refreshPhoto() const;
+    /// Shows the hearts, and beside them the time to the next one or, when they are full, their number again.
+    void checkHeartCharge() const;
+    Object& goldIcon() const;
+
+    void onGold();
+    void onHeart();
+    void onOption();
+    void onTutorial();
+
+    void onCreate() override;
+    void onFrame() override { checkHeartCharge(); }
+
+private:
+    Ref<UIStageWindowGoods> m_gold;
+    Ref<UIStageWindowGoods> m_star;
+    Ref<Text> m_heart;
+    Ref<Text> m_heartTime;
+    Ref<Image> m_userPhoto;
+};
+
+} // namespace Glimmerstep

@@ -1,0 +1,52 @@
+#include "game/lobby/windows/UIClubWindow.h"
+
+#include "engine/draw/Image.h"
+#include "engine/text/Text.h"
+#include "engine/ui/Button.h"
+#include "game/data/StringHelper.h"
+#include "game/data/eString.h"
+#include "game/data/tables/ClubTables.h"
+#include "game/data/tables/GameTableManager.h"
+#include "game/data/user/User.h"
+#include "game/foundation/BigIntHelper.h"
+#include "game/foundation/SoundHelper.h"
+#include "game/lobby/UILobby.h"
+#include "game/ui/GameUIManager.h"
+
+#include <utility>
+
+namespace Glimmerstep {
+
+void UIClubWindow::initialize(const UIWindowCreateData& createData, CloseCallback closeCallback) {
+    GameUIWindow::initialize(createData, std::move(closeCallback));
+    m_clubIdx = createData.as<UIClubWindowCreateData>().m_clubIdx;
+    refresh();
+}
+
+void UIClubWindow::refresh() {
+    const ClubRow& club = *tableRow<ClubRow>(m_clubIdx);
+    const UserClubData& clubs = User::Instance().userClubData();
+    const std::string earlierClub = StringHelper::get(tableRow<ClubRow>(club.OpenConditionClubIdx)->ClubNameIdx);
+    m_btnBuy->setInteractable(clubs.isCanBuy(club.OpenConditionClubIdx));
+    m_imgSumnail->setSprite(club.ClubTexName);
+    m_imgSumnail->setColor(clubs.IsBuy(m_clubIdx) ? Color::white() : Color::black());
+    m_textSubject->setText(StringHelper::get(club.ClubNameIdx));
+    m_textDescrypt->setText(StringHelper::get(club.ClubDescIdx));
+    m_textCondition->setText(StringHelper::get(eString::ClubConditionByDancer, earlierClub));
+    m_textBuyCost->setText(BigIntHelper::BigIntToString(club.ClubPrice));
+}
+
+void UIClubWindow::onBuy() {
+    User& user = User::Instance();
+    const BigInt& price = tableRow<ClubRow>(m_clubIdx)->ClubPrice;
+    SoundHelper::playEffect(eResource::SEPurchase);
+    if (!user.userUserData().IsDecreaseGold(price))
+        return GameUIManager::Instance().openNotEnoughMessageWindow(UINotEnoughMessageWindowCreateData::eType::Gold);
+    user.userClubData().Buy(m_clubIdx);
+    user.userUserData().DecreaseGold(price);
+    m_btnBuy->setInteractable(false);
+    UILobby::current().showClub(m_clubIdx);
+    onClose();
+}
+
+} // namespace Glimmerstep

@@ -1,0 +1,74 @@
+#include "game/lobby/windows/UIStatisticsWindow.h"
+
+#include "engine/draw/Image.h"
+#include "engine/text/Text.h"
+#include "game/data/StringHelper.h"
+#include "game/data/eString.h"
+#include "game/data/tables/ClubTables.h"
+#include "game/data/tables/GameTableManager.h"
+#include "game/data/user/User.h"
+#include "game/foundation/BigIntHelper.h"
+
+#include <fmt/format.h>
+
+#include <utility>
+
+namespace Glimmerstep {
+
+using BigIntHelper::BigIntToString;
+
+void UIStatisticsWindowScrollItem::initialize(const UIScrollItemCreateData& createData) {
+    UIScrollItem::initialize(createData);
+    m_clubRow = createData.as<UIStatisticsWindowScrollItemCreateData>().m_clubRow;
+    initializeClub();
+    initializeText();
+    initializeDeco();
+    refresh();
+}
+
+void UIStatisticsWindowScrollItem::initializeClub() {
+    m_imgClub->setSprite(m_clubRow->ClubTexName);
+    m_imgClub->setColor(User::Instance().userClubData().IsBuy(m_clubRow->id) ? Color::white() : Color::black());
+}
+
+void UIStatisticsWindowScrollItem::initializeText() {
+    const UserDancerData& dancers = User::Instance().userDancerData();
+    const int bonus = User::Instance().userDecoData().getBuffValue(m_clubRow->id);
+    BigInt income;
+    for (const DancerRow* dancer : tables().getDancerRowsByClub(m_clubRow->id)) {
+        if (dancers.IsBuy(dancer->id))
+            income += dancers.GetCollectGold(dancer->id) + bonus;
+    }
+    m_textTime->setText(fmt::format("+{0} / 5 sec", BigIntToString(income)));
+    m_textBuff->setText(fmt::format("+{0} {1}", bonus, StringHelper::get(eString::Gold)));
+    m_clubName->setText(StringHelper::get(m_clubRow->ClubNameIdx));
+}
+
+void UIStatisticsWindowScrollItem::initializeDeco() {
+    for (const DecoRow* deco : tables().getDecoRowsByClub(m_clubRow->id)) {
+        Image& icon = addDecoIcon();
+        icon.setSprite(deco->ShopTexName);
+        icon.object().setActive(User::Instance().userDecoData().IsBuy(deco->id));
+    }
+}
+
+void UIStatisticsWindowScrollItem::refresh() {
+    const UserClubData& clubs = User::Instance().userClubData();
+    m_textGold->setText(fmt::format("{0} / {1}", BigIntToString(clubs.GetCurrentGold(m_clubRow->id)),
+                                    BigIntToString(clubs.GetCurrentMaxGold(m_clubRow->id))));
+}
+
+void UIStatisticsWindowScrollView::initialize(const UIScrollViewCreateData&) {
+    for (const ClubRow& club : table<ClubTable>()) {
+        UIStatisticsWindowScrollItemCreateData item;
+        item.m_clubRow = &club;
+        addItem(item);
+    }
+}
+
+void UIStatisticsWindow::initialize(const UIWindowCreateData& createData, CloseCallback closeCallback) {
+    GameUIWindow::initialize(createData, std::move(closeCallback));
+    m_scrollView->initialize({});
+}
+
+} // namespace Glimmerstep
