@@ -10,6 +10,7 @@
 #include "game/lobby/windows/UIClubWindow.h"
 #include "game/lobby/windows/UIStatisticsWindow.h"
 #include "game/scenes/GameSceneManager.h"
+#include "game/services/ads/AdsMoveObject.h"
 #include "game/services/ads/GameAdsManager.h"
 #include "game/ui/GameUIManager.h"
 #include "game/ui/UIMessages.h"
@@ -61,6 +62,7 @@ Routine LobbyScene::coDelayRepositioningDancerUI() {
 
 void registerLobbyTemplates(Templates& templates) {
     templates.addScene(eScene::Lobby, LobbyScene::build);
+    templates.add("Ads/AdsMoveObject", AdsMoveObject::build);
     templates.add(GameUIManager::makeResPath(eWindow::Club), UIClubWindow::build);
     templates.add(GameUIManager::makeResPath(eWindow::Statistics), UIStatisticsWindow::build);
 }

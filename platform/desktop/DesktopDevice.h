@@ -10,7 +10,7 @@
 namespace Platform {
 
 /// A Linux desktop: the locale comes from the environment, and addresses go to xdg-open.
-class DesktopDevice final : public Device {
+class DesktopDevice : public Device {
 public:
     /// An empty locale means the user's own.
     explicit DesktopDevice(const std::string& locale);

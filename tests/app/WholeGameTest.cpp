@@ -1,6 +1,7 @@
 #include "app/Game.h"
 #include "engine/scene/World.h"
 #include "game/scenes/StartUp.h"
+#include "tests/support/foundation/ContentReferences.h"
 #include "tests/support/game/GameTest.h"
 
 namespace Glimmerstep {
@@ -12,6 +13,10 @@ TEST_F(WholeGameTest, EveryTemplateBuildsWithoutAnError) {
     Object& holder = world().create("Holder").setActive(false);
     for (const std::string& path : templates().paths())
         EXPECT_TRUE(templates().instantiate(path, &holder)) << path;
+}
+
+TEST_F(WholeGameTest, EverythingThatTheTablesNameExists) {
+    EXPECT_THAT(missingContent(ContentReferences::collect()), testing::IsEmpty());
 }
 
 TEST_F(WholeGameTest, TheEditorStartsWithoutTheLogin) {

@@ -112,8 +112,8 @@ TEST_F(StorageTest, EveryDamagedDatabaseIsKeptUnderANameOfItsOwn) {
         restart().setString("Run", number);
         EXPECT_EQ(restart().getString("Run"), number);
     }
-    EXPECT_EQ(readFile(folder / "preferences.db.damaged-1"), std::string(2000, 'x') + "1");
-    EXPECT_EQ(readFile(folder / "preferences.db.damaged-2"), std::string(2000, 'x') + "2");
+    EXPECT_EQ(readFile(folder / "preferences.db.damaged-1"), std::string(2000, 'x').append("1"));
+    EXPECT_EQ(readFile(folder / "preferences.db.damaged-2"), std::string(2000, 'x').append("2"));
     EXPECT_THAT(problems, ElementsAre(HasSubstr("damaged-1"), HasSubstr("damaged-2")));
 }
 

@@ -8,5 +8,8 @@
 namespace Glimmerstep::Autoplay {
 
 std::vector<Job> planStages(Arguments& arguments);
+std::vector<Job> planCareer(Arguments& arguments);
+std::vector<Job> planScreens(Arguments& arguments);
+std::vector<Job> planMonkey(Arguments& arguments);
 
 } // namespace Glimmerstep::Autoplay

@@ -20,6 +20,12 @@ constexpr std::array kCommands{
     Command{"stages", "[--from A] [--to B] [--plays N] [--seed S] [--report plays]",
             "Plays stages with no items, boosts or continues; one JSON line a stage, and on request one a play.",
             planStages},
+    Command{"career", "[--seed S]",
+            "Takes a new player to the last stage and the last club; one JSON line a milestone.", planCareer},
+    Command{"screens", "--out DIR [--language ko|en|ja|zh_CN|zh_TW|vi|th|ru|id|fr]",
+            "Photographs the scenes and windows, and fails when a text overflows or a sprite is missing.", planScreens},
+    Command{"monkey", "[--seed S] [--runs R] [--frames N]",
+            "Presses, drags, pauses and restarts at random, for R seeds from S on.", planMonkey},
 };
 
 int showUsage(std::string_view problem) {

@@ -76,7 +76,7 @@ void UILobbyClubScrollItem::build(Object& root) {
     self.m_itemImg = addIcon(face, "Picture", fromTop(0, 40, 84, 68));
     self.m_lock = addIcon(face, "Lock", fromTop(0, 40, 36), "icon_lock").object();
     self.m_imgClubNumber = addIcon(face, "Number", from(Anchor::TopLeft, 16, -16, 28));
-    self.m_textClubName = addLabel(face, "Name", fromBottom(0, 34, 100, 28), Style::Label.sized(19));
+    self.m_textClubName = addLabel(face, "Name", fromBottom(0, 33, 94, 26), Style::Label.sized(17));
     self.m_gauge = addGauge(face, "Gauge", fromBottom(0, 16, 88, 13), Hue::Yellow);
 }
 

@@ -10,6 +10,7 @@
 #include "game/data/tables/GameTableManager.h"
 #include "game/data/user/User.h"
 #include "game/foundation/SoundHelper.h"
+#include "game/lobby/ClubPicture.h"
 #include "game/lobby/UILobby.h"
 #include "game/ui/GameUIManager.h"
 
@@ -30,7 +31,6 @@ void UILobbyClubScrollItem::initialize(const UIScrollItemCreateData& createData)
     m_clubIdx = createData.as<UILobbyClubScrollItemCreateData>().m_clubIdx;
     const ClubRow& club = *tableRow<ClubRow>(m_clubIdx);
     object().setName(fmt::format("ClubTile{}", m_clubIdx)).setActive(false);
-    m_itemImg->setSprite(club.ClubTexName);
     m_textClubName->setText(StringHelper::get(club.ClubNameIdx));
     m_imgClubNumber->setSprite(club.clubNumIconName);
     refresh();
@@ -42,9 +42,8 @@ bool UILobbyClubScrollItem::isOnShow() const {
 }
 
 void UILobbyClubScrollItem::refresh() {
-    const bool isOwned = User::Instance().userClubData().IsBuy(m_clubIdx);
-    m_itemImg->setColor(isOwned ? Color::white() : Color::black());
-    m_lock->setActive(!isOwned);
+    showClubPicture(*m_itemImg, *tableRow<ClubRow>(m_clubIdx));
+    m_lock->setActive(!User::Instance().userClubData().IsBuy(m_clubIdx));
     m_onShow->setActive(isOnShow());
 }
 

@@ -10,6 +10,7 @@
 #include "game/data/user/User.h"
 #include "game/foundation/BigIntHelper.h"
 #include "game/foundation/SoundHelper.h"
+#include "game/lobby/ClubPicture.h"
 #include "game/lobby/UILobby.h"
 #include "game/ui/GameUIManager.h"
 
@@ -28,8 +29,7 @@ void UIClubWindow::refresh() {
     const UserClubData& clubs = User::Instance().userClubData();
     const std::string earlierClub = StringHelper::get(tableRow<ClubRow>(club.OpenConditionClubIdx)->ClubNameIdx);
     m_btnBuy->setInteractable(clubs.isCanBuy(club.OpenConditionClubIdx));
-    m_imgSumnail->setSprite(club.ClubTexName);
-    m_imgSumnail->setColor(clubs.IsBuy(m_clubIdx) ? Color::white() : Color::black());
+    showClubPicture(*m_imgSumnail, club);
     m_textSubject->setText(StringHelper::get(club.ClubNameIdx));
     m_textDescrypt->setText(StringHelper::get(club.ClubDescIdx));
     m_textCondition->setText(StringHelper::get(eString::ClubConditionByDancer, earlierClub));

@@ -8,6 +8,7 @@
 #include "game/data/tables/GameTableManager.h"
 #include "game/data/user/User.h"
 #include "game/foundation/BigIntHelper.h"
+#include "game/lobby/ClubPicture.h"
 
 #include <fmt/format.h>
 
@@ -27,8 +28,7 @@ void UIStatisticsWindowScrollItem::initialize(const UIScrollItemCreateData& crea
 }
 
 void UIStatisticsWindowScrollItem::initializeClub() {
-    m_imgClub->setSprite(m_clubRow->ClubTexName);
-    m_imgClub->setColor(User::Instance().userClubData().IsBuy(m_clubRow->id) ? Color::white() : Color::black());
+    showClubPicture(*m_imgClub, *m_clubRow);
 }
 
 void UIStatisticsWindowScrollItem::initializeText() {

@@ -49,7 +49,8 @@ void UIStageWindow::build(Object& root) {
     panel.setAnchoredPosition({0, 52});
     self.m_textLevel = frame.title;
 
-    self.m_objBackEffect = addRays(panel, fromTop(0, 150, 600)).setActive(false);
+    self.m_objBackEffect = addRays(panel, fromTop(0, 150, 520)).setActive(false);
+    self.m_objBackEffect->setAsFirstSibling();
     Object& stars = addGroup(panel, "Stars", fromTop(0, 140, 480, 170));
     self.m_uiStars = {UIStageWindowStar::build(stars, at(-146, -18, 128), 14, false),
                       UIStageWindowStar::build(stars, at(0, 8, 152), 0, false),

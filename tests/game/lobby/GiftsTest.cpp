@@ -6,7 +6,6 @@
 #include "game/foundation/eResource.h"
 #include "game/lobby/roulette/RouletteDraw.h"
 #include "tests/support/game/GameTest.h"
-#include "tests/support/game/ShellTest.h"
 
 #include <gmock/gmock.h>
 
@@ -23,8 +22,6 @@ public:
 
     void start() {
         boot();
-        if (!templates().findScene(eScene::Lobby))
-            templates().addScene(eScene::Lobby, StandInScene::build);
         skipLessons();
         goToLobby();
         open();
@@ -128,8 +125,6 @@ public:
     using GameTest::GameTest;
 
     void open() {
-        if (!templates().findScene(eScene::Lobby))
-            templates().addScene(eScene::Lobby, StandInScene::build);
         goToLobby();
         windows().openMoreGamesWindow();
         waitForWindow(eWindow::MoreGames);

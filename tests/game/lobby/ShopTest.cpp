@@ -4,7 +4,6 @@
 #include "game/foundation/Names.h"
 #include "game/ui/tutorial/TutorialManager.h"
 #include "tests/support/game/GameTest.h"
-#include "tests/support/game/ShellTest.h"
 
 #include <gmock/gmock.h>
 
@@ -16,10 +15,7 @@ using testing::HasSubstr;
 
 class ShopTest : public GameTest {
 public:
-    explicit ShopTest(Player player = Player::Returning) : GameTest(player) {
-        if (!templates().findScene(eScene::Lobby))
-            templates().addScene(eScene::Lobby, StandInScene::build);
-    }
+    explicit ShopTest(Player player = Player::Returning) : GameTest(player) {}
     void openShop(eShopTab tab) {
         goToLobby();
         windows().openLobbyShopWindow(tab);

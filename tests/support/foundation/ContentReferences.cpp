@@ -11,6 +11,7 @@
 #include "game/data/tables/StageTables.h"
 #include "game/foundation/GameSettings.h"
 #include "game/foundation/Names.h"
+
 #include <algorithm>
 
 namespace Glimmerstep {
@@ -25,7 +26,8 @@ void addColumn(std::set<std::string>& names, std::string Row::*column, const std
 
 void addSprites(std::set<std::string>& sprites) {
     using namespace eSprite;
-    sprites = {IconGold, IconStar, IconHeart, IconItems, IconBgmOn, IconBgmOff, IconSEOn, IconSEOff, BtnShopBuy, BtnShopNot};
+    sprites = {IconGold,   IconStar, IconHeart, IconItems,  IconBgmOn,
+               IconBgmOff, IconSEOn, IconSEOff, BtnShopBuy, BtnShopNot};
     sprites.insert(eSpriteBoostName::Names.begin(), eSpriteBoostName::Names.end());
     addColumn(sprites, &BlockRow::spriteName);
     addColumn(sprites, &ClubRow::ClubTexName);
@@ -43,7 +45,21 @@ void addSprites(std::set<std::string>& sprites) {
 
 void addPools(std::set<std::string>& pools) {
     using namespace ePoolEffect;
-    pools = {BlockScoreEffect, DancerGoldGainEffect, BlockMatchLineEffect, BlockMatchCanEffect, MoneyBoxEffect, UpgradeCharacter, BuyCharacter, ItemPaintingHoEffect, ItemPaintingVerEffect, ChangeSymbolEffect, TornadoBasicSymbolEffect, TornadoBombSymbolEffect, ItemDestroyCross, SymbolTouch, eGainEventName::GoodsItemGain, eGainEventName::BlockItemGain};
+    pools = {BlockScoreEffect,
+             DancerGoldGainEffect,
+             BlockMatchLineEffect,
+             BlockMatchCanEffect,
+             MoneyBoxEffect,
+             UpgradeCharacter,
+             BuyCharacter,
+             ItemPaintingHoEffect,
+             ItemPaintingVerEffect,
+             ChangeSymbolEffect,
+             TornadoBasicSymbolEffect,
+             TornadoBombSymbolEffect,
+             ItemDestroyCross,
+             eGainEventName::GoodsItemGain,
+             eGainEventName::BlockItemGain};
     addColumn(pools, &BlockRow::fileName);
     addColumn(pools, &BlockActionRow::actionName);
     addColumn(pools, &BlockEffectRow::filename);

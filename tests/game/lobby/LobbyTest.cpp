@@ -1,0 +1,182 @@
+#include "game/club/Club.h"
+#include "game/club/ClubManager.h"
+#include "game/data/tables/ClubTables.h"
+#include "game/data/tables/GameTableManager.h"
+#include "game/ui/tutorial/TutorialManager.h"
+#include "tests/support/game/GameTest.h"
+
+namespace Glimmerstep {
+
+namespace {
+
+class LobbyTest : public GameTest {
+public:
+    using GameTest::GameTest;
+
+    static UserDancerData& dancers() { return user().userDancerData(); }
+    static UserClubData& clubs() { return user().userClubData(); }
+};
+
+class FirstVisitTest : public LobbyTest {
+public:
+    FirstVisitTest() : LobbyTest(Player::New) {}
+
+    void followStep() {
+        runFor(2.5f);
+        ASSERT_TRUE(TutorialManager::Instance().isRunning());
+        click({360, 640});
+    }
+};
+
+TEST_F(FirstVisitTest, TheTutorialsLeadFromTheFirstUpgradeToTheFirstStageOnTheStartingGold) {
+    press("Start");
+    press("Skip");
+    waitForScene(eScene::Lobby);
+    for (int step = 0; step < 4; ++step)
+        followStep();
+    EXPECT_EQ(dancers().GetLevel(1), 2);
+    EXPECT_TRUE(user().userDecoData().IsBuy(1));
+    EXPECT_EQ(ClubManager::Instance().GetDeco(1, 1)->object().name(), "Deco1");
+
+    press("UILobbyShopWindow/Close");
+    press("Bottom/Play");
+    waitForScene(eScene::WorldMap);
+    followStep();
+    followStep();
+    waitForScene(eScene::Play);
+}
+
+TEST_F(LobbyTest, DancersFillTheBoxUntilItIsCollected) {
+    setGold(0);
+    goToLobby();
+    ASSERT_TRUE(runUntil([] { return clubs().GetCurrentGold(1) > 0; }));
+    EXPECT_TRUE(isShown("Gains/Eff_DancerGoldGain"));
+    EXPECT_FALSE(isShown("GoldBox/Hand"));
+
+    clubs().IncreaseGold(1, 1'000'000);
+    stepFrames(2);
+    EXPECT_TRUE(isShown("GoldBox/Hand"));
+    click(screenPointOf(object("Collect")));
+    stepFrames(2);
+    EXPECT_EQ(wallet().Gold(), clubs().GetCurrentMaxGold(1));
+    EXPECT_FALSE(isShown("GoldBox/Hand"));
+    EXPECT_EQ(object("Collect").scale().x, 1);
+}
+
+TEST_F(LobbyTest, TheButtonAtADancersFeetFollowsItFromLockedToUpgraded) {
+    const DancerRow row = *tableRow<DancerRow>(2);
+    goToLobby();
+    press("Dancer2Button");
+    answerMessage("Yes");
+    waitForScene(eScene::WorldMap);
+
+    clearStages(row.conditionStageId);
+    setStars(row.AcceptPrice - 1);
+    setGold(0);
+    press("Bottom/Club");
+    waitForScene(eScene::Lobby);
+    press("Dancer2Button");
+    press("UINotEnoughMessageWindow/Close");
+    EXPECT_FALSE(dancers().IsBuy(2));
+
+    setStars(row.AcceptPrice + 1);
+    press("Dancer2Button");
+    EXPECT_EQ(wallet().Star(), 1);
+    setGold(row.LevelUpPrice);
+    press("Dancer2Button");
+    EXPECT_EQ(wallet().Gold(), 0);
+
+    killAndRestart();
+    EXPECT_EQ(dancers().GetLevel(2), 2);
+}
+
+TEST_F(LobbyTest, TheDancerWindowUpgradesNoFurtherThanTheLastLevel) {
+    const int maxLevel = tableRow<DancerRow>(1)->MaxLevel;
+    while (dancers().GetLevel(1) < maxLevel - 1)
+        dancers().Upgrade(1);
+    setGold(dancers().GetLevelUpPrice(1) * 3);
+    goToLobby();
+    press("Dancer1");
+    press("UIDancerWindow/Upgrade");
+    EXPECT_EQ(dancers().GetLevel(1), maxLevel);
+    EXPECT_FALSE(canPress(object("UIDancerWindow/Upgrade")));
+    EXPECT_FALSE(canPress(object("Portrait2")));
+}
+
+TEST_F(LobbyTest, AClubIsSoldOnceToAPlayerWithEveryDancerOfTheOneBefore) {
+    const BigInt price = tableRow<ClubRow>(2)->ClubPrice;
+    setGold(price * 2);
+    goToLobby();
+    press("ClubTile2");
+    waitForWindow(eWindow::Club);
+    EXPECT_FALSE(canPress(object("UIClubWindow/Buy")));
+    press("UIClubWindow/Close");
+
+    for (const int dancerId : {2, 3, 4})
+        dancers().Buy(dancerId);
+    press("ClubTile2");
+    waitForWindow(eWindow::Club);
+    const Vec2 buy = screenPointOf(object("UIClubWindow/Buy"));
+    click(buy);
+    click(buy);
+    EXPECT_EQ(wallet().Gold(), price);
+    EXPECT_FALSE(isShown("Dancer1Button"));
+
+    goToWorldMap();
+    goToLobby();
+    EXPECT_EQ(ClubManager::Instance().Current()->Id(), 2);
+}
+
+TEST_F(LobbyTest, TheBoostOutlastsAVisitToTheMapAndThenCoolsDown) {
+    goToLobby();
+    press("Boost");
+    answerMessage("Yes");
+    watchAdvert();
+    goToWorldMap();
+    goToLobby();
+    EXPECT_TRUE(isShown("GoldBoost"));
+    EXPECT_FALSE(canPress(object("Boost")));
+
+    EXPECT_TRUE(runUntil([&] { return !isShown("GoldBoost"); }, 130));
+    EXPECT_FALSE(wallet().isGoldBoosting());
+    stayAway(std::chrono::hours(2));
+    press("InterstitialCard/Close");
+    press("Resume");
+    EXPECT_TRUE(runUntil([&] { return !isShown("CoolTime"); }));
+}
+
+TEST_F(LobbyTest, TheFlyingGiftPaysForAnAdvert) {
+    goToLobby();
+    ASSERT_TRUE(runUntil([&] { return isShown("AdsMoveBtn") && screenPointOf(object("AdsMoveBtn")).x > 300; }, 600));
+    click(screenPointOf(object("AdsMoveBtn")));
+    watchAdvert();
+    takeReward();
+}
+
+TEST_F(LobbyTest, BuyingTheAdvertsOffDropsTheBarForGood) {
+    goToLobby();
+    EXPECT_GT(object("Bottom").anchoredPosition().y, 0);
+    press("NoAds");
+    answerMessage("Yes");
+    press("Accept");
+    EXPECT_TRUE(runUntil([&] { return object("Bottom").anchoredPosition().y == 0; }));
+
+    quitAndRestart();
+    goToWorldMap();
+    EXPECT_EQ(object("Bottom").anchoredPosition().y, 0);
+}
+
+TEST_F(LobbyTest, TheBackKeyClosesAWindowBeforeItAsksToQuit) {
+    goToLobby();
+    press("Statistics");
+    waitForWindow(eWindow::Statistics);
+    pressKey(Key::Back);
+    waitForWindowToClose(eWindow::Statistics);
+    pressKey(Key::Back);
+    answerMessage("Yes");
+    EXPECT_TRUE(runtime().isQuitRequested());
+}
+
+} // namespace
+
+} // namespace Glimmerstep
