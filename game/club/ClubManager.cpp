@@ -26,6 +26,7 @@ int& latestClubId() {
 } // namespace
 
 void ClubManager::onCreate() {
+    SceneSingleton::onCreate();
     GameSchedulerManager& scheduler = GameSchedulerManager::Instance();
     scheduler.dancerEarned.connect(*this, [this](const DancerRow& row) { onDancerEarned(row); });
     scheduler.goldBoostEnded.connect(*this, [this] {

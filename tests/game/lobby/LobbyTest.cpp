@@ -1,8 +1,11 @@
+#include "engine/motion/Animator.h"
+#include "engine/scene/Screen.h"
 #include "game/club/Club.h"
 #include "game/club/ClubManager.h"
 #include "game/data/tables/ClubTables.h"
 #include "game/data/tables/GameTableManager.h"
 #include "game/ui/tutorial/TutorialManager.h"
+#include "platform/Files.h"
 #include "tests/support/game/GameTest.h"
 
 namespace Glimmerstep {
@@ -175,6 +178,98 @@ TEST_F(LobbyTest, TheBackKeyClosesAWindowBeforeItAsksToQuit) {
     pressKey(Key::Back);
     answerMessage("Yes");
     EXPECT_TRUE(runtime().isQuitRequested());
+}
+
+TEST_F(LobbyTest, EachButtonOpensItsWindow) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"Top/Gold", eWindow::LobbyShop},     {"Top/Hearts", eWindow::LobbyShop},
+        {"Top/Tips", eWindow::Tip},           {"Top/Options", eWindow::Option},
+        {"Bottom/Shop", eWindow::LobbyShop},  {"GoldBox/Extend", eWindow::LobbyShop},
+        {"Side/Roulette", eWindow::Roulette}, {"Side/MoreGames", eWindow::MoreGames},
+        {"Side/StarPack", eWindow::Message}};
+    goToLobby();
+    for (const auto& [button, window] : cases) {
+        SCOPED_TRACE(button);
+        press(button);
+        waitForWindow(window);
+        pressKey(Key::Back);
+        waitForWindowToClose(window);
+    }
+}
+
+TEST_F(LobbyTest, AnOwnedTileShowsItsClubAndAnUnownedLastClubGivesWayToTheFirst) {
+    clubs().Buy(2);
+    user().userVolatileData().latestClubId = 3;
+    goToLobby();
+    EXPECT_EQ(ClubManager::Instance().Current()->Id(), 1);
+
+    clubs().IncreaseGold(1, 1'000'000);
+    press("ClubTile2");
+    stepFrames(2);
+    EXPECT_FALSE(isShown("GoldBox/Hand"));
+    press("ClubTile1");
+    stepFrames(2);
+    EXPECT_TRUE(isShown("GoldBox/Hand"));
+    EXPECT_TRUE(canPress(object("Dancer1Button")));
+    EXPECT_EQ(object("Dancer1").get<Animator>()->currentState(), "Dance");
+    EXPECT_EQ(object("Dancer2").get<Animator>()->currentState(), "Wait");
+}
+
+TEST_F(LobbyTest, StatisticsAddTheBonusOnceForEachDancerAndFollowTheBox) {
+    dancers().Buy(2);
+    user().userDecoData().Buy(1);
+    goToLobby();
+    press("Statistics");
+    waitForWindow(eWindow::Statistics);
+    const BigInt income = dancers().GetCollectGold(1) + dancers().GetCollectGold(2) + 2 * tableRow<DecoRow>(1)->Rate;
+    EXPECT_EQ(textOf("UIStatisticsWindow/Income"), fmt::format("+{} / 5 sec", income));
+    const std::string box = textOf("UIStatisticsWindow/Gold");
+    runFor(6);
+    EXPECT_NE(textOf("UIStatisticsWindow/Gold"), box);
+}
+
+TEST_F(LobbyTest, TheShopMarkAndTheHeartTimerFollowTheWallet) {
+    setGold(0);
+    goToLobby();
+    EXPECT_FALSE(isShown("Bottom/Shop/Mark"));
+    setGold(tableRow<DecoRow>(1)->Price);
+    EXPECT_TRUE(runUntil([&] { return isShown("Bottom/Shop/Mark"); }, 1));
+
+    EXPECT_EQ(textOf("Hearts/Value"), std::to_string(wallet().Heart()));
+    setHearts(1);
+    runFor(1);
+    const std::string time = textOf("Hearts/Value");
+    EXPECT_THAT(time, testing::HasSubstr(":"));
+    runFor(2);
+    EXPECT_NE(textOf("Hearts/Value"), time);
+}
+
+TEST_F(LobbyTest, TheRouletteMarkMovesToTheHandleOfAClosedDrawer) {
+    goToLobby();
+    EXPECT_TRUE(isShown("Roulette/Mark") && !isShown("Handle/Mark"));
+    press("Handle");
+    runFor(0.5f);
+    EXPECT_TRUE(!isShown("Roulette/Mark") && isShown("Handle/Mark"));
+    EXPECT_GT(screenPointOf(object("Side/Roulette")).x, Screen::kPortrait.x);
+    press("Handle");
+    runFor(0.5f);
+    EXPECT_TRUE(canPress(object("Side/Roulette")));
+}
+
+TEST_F(LobbyTest, AFailedScreenshotDoesNotShareAnOlderOne) {
+    const std::filesystem::path file = platform().folders().persistent / "Glimmerstep.png";
+    ASSERT_FALSE(Platform::writeFileAtomically(file, "an older picture"));
+    goToLobby();
+    press("Share");
+    stepFrames(2);
+    EXPECT_FALSE(takeErrors().empty()) << "there is no display to capture yet";
+    EXPECT_TRUE(testPlatform.outside().sharedImages.empty());
+
+    attachDisplay();
+    press("Share");
+    stepFrames(2);
+    ASSERT_EQ(testPlatform.outside().sharedImages.size(), 1u);
+    EXPECT_EQ(testPlatform.outside().sharedImages[0].file, file);
 }
 
 } // namespace
