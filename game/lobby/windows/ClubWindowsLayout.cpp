@@ -12,7 +12,7 @@ void UIClubWindow::build(Object& root) {
     auto& self = root.add<UIClubWindow>();
     Object& panel =
         self.useFrame(addWindowFrame(root, eClubString::NewClub, {600, 720}, {self, &UIClubWindow::onClickClose}));
-    addRays(panel, fromTop(0, 196, 380)).setAsFirstSibling();
+    addRays(panel, fromTop(0, 196, 300));
     self.m_imgSumnail = addIcon(panel, "Picture", fromTop(0, 196, 230));
     addIcon(panel, "Lock", fromTop(0, 196, 72), "icon_lock");
     self.m_textSubject = addLabel(panel, "Name", fromTop(0, 356, 520, 58), Style::Title);

@@ -50,7 +50,7 @@ void UIStageWindow::build(Object& root) {
     self.m_textLevel = frame.title;
 
     self.m_objBackEffect = addRays(panel, fromTop(0, 150, 520)).setActive(false);
-    self.m_objBackEffect->setAsFirstSibling();
+    self.m_objBackEffect->setSiblingIndex(panel.find("Title")->siblingIndex());
     Object& stars = addGroup(panel, "Stars", fromTop(0, 140, 480, 170));
     self.m_uiStars = {UIStageWindowStar::build(stars, at(-146, -18, 128), 14, false),
                       UIStageWindowStar::build(stars, at(0, 8, 152), 0, false),
