@@ -1,31 +1,26 @@
 #include "game/data/user/User.h"
 #include "tools/bench/BenchGame.h"
-#include <benchmark/benchmark.h>
-#include <algorithm>
-#include <chrono>
-#include <vector>
+#include "tools/bench/Measure.h"
 
 namespace Glimmerstep {
 namespace {
 
 /// Every dancer causes one of these every few seconds. The median should stay under 0.5 ms.
 void SaveClubRecord(benchmark::State& state) {
-    using Clock = std::chrono::steady_clock;
     const BenchGame game;
     UserClubData& clubs = User::Instance().userClubData();
-    std::vector<double> milliseconds;
+    Timings timings;
     for ([[maybe_unused]] const auto iteration : state) {
-        const Clock::time_point start = Clock::now();
+        const Stopwatch watch;
         // Filling and emptying in turn makes every save a real change.
         if (clubs.IsMaxGoldBox(1))
             clubs.GetCollectGold(1);
         else
             clubs.IncreaseGold(1, 1);
-        milliseconds.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+        timings.add(watch);
     }
-    std::ranges::sort(milliseconds);
-    state.counters["median_ms"] = milliseconds[milliseconds.size() / 2];
-    state.counters["worst_ms"] = milliseconds.back();
+    timings.report(state, "median", 0.5);
+    timings.report(state, "worst", 1);
 }
 BENCHMARK(SaveClubRecord)->Iterations(5000)->UseRealTime()->Unit(benchmark::kMillisecond);
 

@@ -1,0 +1,41 @@
+#include "tools/bench/Veteran.h"
+
+#include "game/data/tables/ClubTables.h"
+#include "game/data/tables/GameTableManager.h"
+#include "game/data/tables/StageTables.h"
+#include "game/data/user/User.h"
+#include "game/field/GameFieldManager.h"
+#include "game/play/PlayScene.h"
+#include "game/services/ads/GameAdsManager.h"
+
+#include <stdexcept>
+
+namespace Glimmerstep {
+
+Veteran::Veteran() : Session(1) {
+    skipLessons();
+    GameAdsManager::Instance().noAds();
+    clearStages(lastStageId());
+    User& user = User::Instance();
+    user.userUserData().setIsAskReview(true);
+    for (const ClubRow& club : table<ClubTable>())
+        user.userClubData().Buy(club.id);
+    for (const DancerRow& dancer : table<DancerTable>())
+        user.userDancerData().Buy(dancer.id);
+    for (const DecoRow& deco : table<DecoTable>())
+        user.userDecoData().Buy(deco.id);
+    // The dancers go to work when the game starts.
+    restart();
+}
+
+int Veteran::lastStageId() {
+    return table<StageTable>().maxStage();
+}
+
+void Veteran::beginStage(int stageId) {
+    goToStage(stageId);
+    if (!runUntil([] { return PlayScene::current()->fieldMgr().isIn(FieldStateMachine::eCase::Ready); }))
+        throw std::runtime_error("The stage never took a move");
+}
+
+} // namespace Glimmerstep

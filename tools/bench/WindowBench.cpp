@@ -1,0 +1,88 @@
+// What needs a real window. Run each of these in a process of its own: whatever ran before has left libraries started
+// and memory in the allocator, which flatters both.
+#include "app/Game.h"
+#include "engine/audio/MixerDevice.h"
+#include "engine/host/Window.h"
+#include "engine/scene/Screen.h"
+#include "platform/Services.h"
+#include "platform/desktop/Desktop.h"
+#include "tools/autoplay/StagePlayer.h"
+#include "tools/bench/Measure.h"
+#include "tools/bench/Veteran.h"
+#include "tools/pack/Files.h"
+
+#include <cstdlib>
+
+namespace Glimmerstep {
+namespace {
+
+/// A window that has shown an empty frame, so the graphics driver has started. It is off screen unless
+/// SDL_VIDEODRIVER names a driver.
+std::unique_ptr<Window> openEmptyWindow() {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    auto window = std::make_unique<Window>("Glimmerstep");
+    const Pack::ScratchFolder folder(std::filesystem::temp_directory_path());
+    const auto services = Platform::makeDesktop({.persistentFolder = folder / "player"});
+    Driver driver;
+    driver.startRuntime(*services);
+    window->drawScene();
+    return window;
+}
+
+/// The steps of `main` for a new player, up to the first frame.
+void StartToFirstFrame(benchmark::State& state) {
+    const std::unique_ptr<Window> window = openEmptyWindow();
+    const Pack::ScratchFolder folder(Driver::builtResourceFolder().parent_path());
+    for ([[maybe_unused]] const auto iteration : state) {
+        const Stopwatch watch;
+        const auto services = Platform::makeDesktop({.persistentFolder = folder / "player"});
+        state.counters["1_services_ms"] = watch.wallMilliseconds();
+        const std::unique_ptr<MixerDevice> mixer = MixerDevice::open({});
+        if (!mixer)
+            return state.SkipWithError("No sound driver opens");
+        state.counters["2_sound_ms"] = watch.wallMilliseconds();
+        Runtime runtime(*services, *mixer, {.resourceFolder = Driver::builtResourceFolder()});
+        startGame();
+        runtime.step(Driver::kFrameSeconds, Runtime::Drawing::Off);
+        state.counters["3_scene_ms"] = watch.wallMilliseconds();
+        window->drawScene();
+        state.counters["4_drawn_ms"] = watch.wallMilliseconds();
+    }
+}
+BENCHMARK(StartToFirstFrame)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+/// Resident memory beyond the empty window's, over every stage in a row and then all of them again. Each is drawn as it
+/// begins, in its first move and at its end, which brings in its images. Sound is not loaded.
+void MemoryInPlay(benchmark::State& state) {
+    constexpr float kIntoTheMoveSeconds = 0.4f;
+    const std::unique_ptr<Window> window = openEmptyWindow();
+    const double emptyWindow = residentMebibytes();
+    Veteran game;
+    window->drawScene();
+    int round = 0;
+    for ([[maybe_unused]] const auto iteration : state) {
+        Samples resident;
+        const auto draw = [&] {
+            window->drawScene();
+            resident.add(residentMebibytes() - emptyWindow);
+        };
+        for (int stageId = 1; stageId <= Veteran::lastStageId(); ++stageId) {
+            game.beginStage(stageId);
+            draw();
+            Autoplay::makeMove(game);
+            game.runFor(kIntoTheMoveSeconds);
+            draw();
+            Autoplay::playStage(game);
+            draw();
+        }
+        const std::string name = "round" + std::to_string(++round);
+        state.counters[name + "_median_MiB"] = resident.quantile(0.5);
+        state.counters[name + "_most_MiB"] = resident.quantile(1);
+    }
+    game.requireNoErrors();
+    state.counters["empty_window_MiB"] = emptyWindow;
+}
+BENCHMARK(MemoryInPlay)->Iterations(2)->Unit(benchmark::kSecond);
+
+} // namespace
+} // namespace Glimmerstep
