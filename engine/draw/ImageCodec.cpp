@@ -50,7 +50,12 @@ SdlPtr<SDL_Surface> decodeSurface(std::span<const std::uint8_t> bytes) {
     if (bytes.empty() || bytes.size() > std::numeric_limits<int>::max())
         return nullptr;
     startCodecs();
-    SdlPtr<SDL_Surface> image(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
+    const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> file(
+        SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose);
+    // The library guesses among many more formats, and its reader of SVG leaks on any text that mentions one.
+    if (!IMG_isPNG(file.get()) && !IMG_isJPG(file.get()))
+        return nullptr;
+    SdlPtr<SDL_Surface> image(IMG_Load_RW(file.get(), 0));
     if (image && (image->format->palette || SDL_HasColorKey(image.get())))
         image.reset(SDL_ConvertSurfaceFormat(image.get(), SDL_PIXELFORMAT_RGBA32, 0));
     return image;

@@ -3,7 +3,6 @@
 #include "framework/core/Console.h"
 #include "game/foundation/DebugSettings.h"
 #include "platform/Services.h"
-#include "platform/desktop/Desktop.h"
 #include "platform/desktop/DesktopDevice.h"
 
 #include <cstdlib>
@@ -29,9 +28,9 @@ std::filesystem::path makeScratchFolder() {
 
 } // namespace
 
-Session::Session(std::uint64_t seed, std::string locale)
-    : GameDriver(static_cast<Driver&>(*this)), m_folder(makeScratchFolder()), m_locale(std::move(locale)),
-      m_seed(seed) {
+Session::Session(std::uint64_t seed, std::string locale, MakeParts makeParts)
+    : GameDriver(static_cast<Driver&>(*this)), m_folder(makeScratchFolder()), m_locale(std::move(locale)), m_seed(seed),
+      m_makeParts(std::move(makeParts)) {
     boot(defaultStartTime());
 }
 
@@ -47,7 +46,7 @@ void Session::boot(DateTime now) {
         if (route == LogRoute::Error || route == LogRoute::Exception)
             m_errors.emplace_back(line);
     };
-    Platform::Services::Parts parts = Platform::makeDesktopParts({.persistentFolder = m_folder, .locale = m_locale});
+    Platform::Services::Parts parts = m_makeParts({.persistentFolder = m_folder, .locale = m_locale});
     parts.device = std::make_unique<QuietDevice>(m_locale);
     m_services = std::make_unique<Platform::Services>(std::move(parts));
     startRuntime(*m_services, {.seed = m_seed++, .virtualClock = now, .logSink = noteError});

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/headless/GameDriver.h"
+#include "platform/desktop/Desktop.h"
 
 #include <filesystem>
 #include <memory>
@@ -11,8 +12,12 @@ namespace Glimmerstep::Autoplay {
 /// The whole game with no window, for a new player whose data is thrown away afterwards.
 class Session : public Driver, public GameDriver {
 public:
+    /// Lets a caller change the options, or replace some of the services, at each boot.
+    using MakeParts = std::function<Platform::Services::Parts(Platform::DesktopOptions)>;
+
     /// Boots to the login screen. `locale` is in the form "ja_JP".
-    explicit Session(std::uint64_t seed, std::string locale = "en_US");
+    explicit Session(std::uint64_t seed, std::string locale = "en_US",
+                     MakeParts makeParts = Platform::makeDesktopParts);
     ~Session() override;
 
     /// Ends the run as it stands and boots again on the same data. Call `runtime().quit()` first for an orderly end.
@@ -26,6 +31,7 @@ private:
     std::filesystem::path m_folder;
     std::string m_locale;
     std::uint64_t m_seed;
+    MakeParts m_makeParts;
     std::unique_ptr<Platform::Services> m_services;
     std::vector<std::string> m_errors;
 };

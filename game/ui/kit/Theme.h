@@ -53,6 +53,16 @@ constexpr const Swatch& swatch(Hue hue) {
 
 /// A text style in the game's lettering, with variations that chain: `Style::Caption.left().tinted(Hue::Cyan)`.
 struct Lettering : TextStyle {
+private:
+    // It comes first because clang cannot evaluate a template that is defined after its users.
+    template <class T>
+    constexpr Lettering with(T TextStyle::*field, T value) const {
+        Lettering changed = *this;
+        changed.*field = value;
+        return changed;
+    }
+
+public:
     /// White, with a round outline and a dropped copy of it.
     constexpr explicit Lettering(float points)
         : TextStyle{.size = points, .outline = 0.12f, .outlineColor = Palette::Ink, .drop = 0.08f} {}
@@ -72,14 +82,6 @@ struct Lettering : TextStyle {
     /// Dark and bare, for white bubbles and badges.
     constexpr Lettering inked() const {
         return tinted(Palette::Ink).with(&TextStyle::outline, 0.0f).with(&TextStyle::drop, 0.0f);
-    }
-
-private:
-    template <class T>
-    constexpr Lettering with(T TextStyle::*field, T value) const {
-        Lettering changed = *this;
-        changed.*field = value;
-        return changed;
     }
 };
 

@@ -182,6 +182,8 @@ TEST_F(SpriteTest, AnImageSurvivesPngAndOtherBytesAreRefused) {
     EXPECT_EQ(decodeImage(png).value().rgba, pixels.rgba);
     EXPECT_FALSE(decodeImage(std::span(png).first(png.size() / 2)));
     EXPECT_FALSE(decodeImage({}));
+    const std::string_view svg = R"(<svg width="4" height="4"><rect width="4" height="4"/></svg>)";
+    EXPECT_FALSE(decodeImage(std::vector<std::uint8_t>(svg.begin(), svg.end())));
 }
 
 TEST_F(SpriteTest, ABackdropIsSharedWhileShownAndThenLetGo) {
