@@ -110,6 +110,7 @@ void PlayScene::onBackWithoutWindow() {
 }
 
 void PlayScene::Dispose() {
+    keepCertainWin();
     stopAllRoutines();
     session().isNoBackBtn = false;
     Scene::Dispose();
@@ -148,8 +149,9 @@ bool PlayScene::IsCheckTurnLimitZeroBlock() const {
                                [](const BlockTurnLimitData* block) { return block->turnLimit() <= 0; });
 }
 
+// The field raises its bonus flag only after the bonus has been announced.
 bool PlayScene::isWinCertain() const {
-    return m_fieldMgr->isBonusMode() || m_stateMachine.isWinGame();
+    return m_fieldMgr->isIn(FieldCase::BonusMode) || m_fieldMgr->isBonusMode() || m_stateMachine.isWinGame();
 }
 
 bool PlayScene::isHeartAtStake() const {
@@ -160,7 +162,6 @@ void PlayScene::abandon() {
     if (isHeartAtStake())
         User::Instance().userUserData().DecreaseHeart(1);
     session().isFirstSwap = false;
-    keepCertainWin();
 }
 
 // The game may never come back from the background, so a win in the middle of its bonus is saved as it stands.
@@ -169,8 +170,9 @@ void PlayScene::onAppPause(bool isPaused) {
         keepCertainWin();
 }
 
+// A result saves its win itself.
 void PlayScene::keepCertainWin() const {
-    if (current() == this && isWinCertain())
+    if (current() == this && isIn(eCase::Run) && isWinCertain())
         updateUserData();
 }
 

@@ -120,6 +120,7 @@ void GameSceneManager::onAppPause(bool isPaused) {
     if (!StartUp::isGameLoaded())
         return;
     checkPlaySceneHeart(isPaused);
+    appPaused.emit(isPaused);
     if (isPaused) {
         writeData();
         openPauseWindow();

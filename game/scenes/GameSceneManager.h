@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Signal.h"
 #include "framework/core/SceneSingleton.h"
 #include "game/scenes/LoadSceneData.h"
 #include "game/scenes/Scene.h"
@@ -54,6 +55,9 @@ public:
 
     void onAppPause(bool isPaused) override;
     void onAppQuit() override;
+
+    /// Passes `onAppPause` on, for what must hear of it even while it is hidden.
+    Signal<bool> appPaused;
 
 private:
     void lazyLoadScene(const std::string& sceneName);

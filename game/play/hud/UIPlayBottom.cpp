@@ -8,6 +8,7 @@
 #include "game/data/tables/StageTables.h"
 #include "game/data/user/User.h"
 #include "game/field/GameFieldManager.h"
+#include "game/foundation/GameSignals.h"
 #include "game/foundation/GameMsgManager.h"
 #include "game/play/PlayScene.h"
 #include "game/services/ads/GameAdsManager.h"
@@ -22,6 +23,7 @@ void UIPlayItemButton::initialize(const UIButtonCreateData& createData, Action c
     m_itemType = data.itemType;
     m_itemRow = tableRow<ItemRow>(m_itemType);
     m_icon->setSprite(m_itemRow->texName);
+    gameSignals().itemShopWindowUserItemRefresh.connect(*this, [this](eItem) { refresh(); });
     refresh();
 }
 

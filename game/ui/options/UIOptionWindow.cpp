@@ -10,6 +10,7 @@
 #include "game/foundation/SoundHelper.h"
 #include "game/foundation/SoundManager.h"
 #include "game/scenes/GameSceneManager.h"
+#include "game/scenes/Scene.h"
 #include "game/services/GameAnalytics.h"
 #include "game/services/social/GameSocialManager.h"
 #include "game/ui/GameUIManager.h"
@@ -141,7 +142,7 @@ void UIOptionWindow::onQuit() {
     SoundHelper::click();
     if (!isInStage())
         postMsg<MsgAskQuit>();
-    else if (User::Instance().userVolatileData().isFirstSwap)
+    else if (GameSceneManager::Instance().currentScene()->isHeartAtStake())
         GameUIManager::Instance().openPlayOutWindow();
     else
         postMsg<MsgGoWorldMap>();

@@ -6,7 +6,11 @@
 #include "game/foundation/BigIntHelper.h"
 #include "game/foundation/Names.h"
 #include "game/foundation/SoundHelper.h"
+#include "game/scenes/GameSceneManager.h"
 #include "game/ui/GameUIManager.h"
+
+#include <algorithm>
+#include <utility>
 
 namespace Glimmerstep {
 
@@ -48,6 +52,7 @@ void UIStageWindowBoostButton::equipBlock(bool equip) {
 void UIStageWinodwBoost::initialize(int stageTableId) {
     const BoostItemShopRow* row = tableRow<BoostItemShopRow>(stageTableId);
     object().setActive(row != nullptr);
+    GameSceneManager::Instance().appPaused.connect(*this, &UIStageWinodwBoost::refundWhilePaused);
     for (std::size_t slot = 0; row && slot < m_boostItems.size(); ++slot) {
         UIStageWindowBoostButtonCreateData data;
         data.spriteName = eSpriteBoostName::Names.at(slot);
@@ -74,6 +79,18 @@ void UIStageWinodwBoost::handOver(PlayLoadSceneData& play) {
 void UIStageWinodwBoost::Dispose() {
     if (!m_isHandedOver)
         equipBlocks(false);
+}
+
+// The game may never come back from the background, so the gold waits in the wallet meanwhile.
+void UIStageWinodwBoost::refundWhilePaused(bool isPaused) {
+    if (m_isHandedOver)
+        return;
+    if (isPaused) {
+        std::ranges::copy_if(m_boostItems, std::back_inserter(m_offWhilePaused), &UIStageWindowBoostButton::isEquip);
+        return equipBlocks(false);
+    }
+    for (UIStageWindowBoostButton* button : std::exchange(m_offWhilePaused, {}))
+        button->equipBlock(true);
 }
 
 void UIBoostShopWindow::initialize(const UIWindowCreateData& createData, CloseCallback closeCallback) {

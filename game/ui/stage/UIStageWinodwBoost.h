@@ -50,7 +50,10 @@ public:
     void onAppQuit() override { Dispose(); }
 
 private:
+    void refundWhilePaused(bool isPaused);
+
     std::vector<Ref<UIStageWindowBoostButton>> m_boostItems;
+    std::vector<Ref<UIStageWindowBoostButton>> m_offWhilePaused;
     bool m_isHandedOver = false;
 };
 

@@ -1,0 +1,188 @@
+#include "game/data/tables/GameTableManager.h"
+#include "game/data/tables/StageTables.h"
+#include "game/field/stage/StageSerialize.h"
+#include "game/foundation/ExtentionHelper.h"
+#include "tests/support/game/PlayTest.h"
+
+#include <fmt/format.h>
+
+#include <set>
+
+namespace Glimmerstep {
+namespace {
+
+class StageWindowTest : public PlayTest {
+protected:
+    static constexpr int kGold = 1000;
+    /// Of the first and the third boost of the stage.
+    static constexpr int kPrice = 110 + 280;
+
+    StageWindowTest() {
+        setGold(kGold);
+        replaceStage(stageWith(9, kOutOfReach));
+    }
+
+    void buyBoosts() {
+        press("Boost1");
+        press("Boost3");
+        ASSERT_EQ(wallet().Gold(), kGold - kPrice);
+    }
+
+    static std::string titleOf(int stageId) { return StringHelper::get(eString::StageLevelCount, stageId); }
+};
+
+TEST_F(StageWindowTest, TheTargetIsTheNextStarAndWithAllThreeTheBestScore) {
+    const std::vector<int> thresholds = StageSerialize::deserializeTargetScore("Stage2_Score")->fieldScores;
+    progress().SetScore(kStage, 98765);
+    for (const auto& [stars, target] : {std::pair(0, thresholds[0]), {2, thresholds[2]}, {3, 98765}}) {
+        clearStages(kStage, stars);
+        openStageWindow();
+        EXPECT_EQ(textOf("UIStageWindow/Target"), StringHelper::get(eString::TargetScore, target));
+    }
+}
+
+TEST_F(StageWindowTest, BoostsArePaidOnceAndLieOnTheBoardWhateverIsPressedAfterStart) {
+    openStageWindow();
+    buyBoosts();
+    screenshot("stage-window");
+    const std::array buttons{screenPointOf(object("BeforePlay/Start")), screenPointOf(object("Boost1")),
+                             screenPointOf(object("Boost2")), screenPointOf(object("UIStageWindow/Close"))};
+    press("BeforePlay/Start");
+    for (const Vec2 button : buttons)
+        click(button);
+    pressKey(Key::Back);
+    waitForScene(eScene::Play);
+    std::multiset<eBlockMakeType> boosts;
+    for (const Block* cell : field().getSpecialCells())
+        boosts.insert(cell->getBlockData()->makeType());
+    EXPECT_EQ(boosts, (std::multiset{eBlockMakeType::Making1, eBlockMakeType::Making3}));
+    EXPECT_EQ(wallet().Gold(), kGold - kPrice);
+    EXPECT_EQ(wallet().Heart(), kHearts);
+}
+
+TEST_F(StageWindowTest, ABoostIsRefundedWhenSwitchedOffAndStaysOffWithoutTheGold) {
+    setGold(300);
+    openStageWindow();
+    press("Boost3");
+    press("Boost1");
+    press("UINotEnoughMessageWindow/Close");
+    waitForWindowToClose(eWindow::NotEnough);
+    EXPECT_TRUE(isShown("Boost3/Equipped"));
+    EXPECT_FALSE(isShown("Boost1/Equipped"));
+    press("Boost3");
+    EXPECT_EQ(wallet().Gold(), 300);
+}
+
+TEST_F(StageWindowTest, BoostsAreRefundedOnceHoweverTheWindowIsLeft) {
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"its button", [this] { press("UIStageWindow/Close"); }},
+        {"the back key", [this] { pressKey(Key::Back); }},
+        {"quitting", [this] { quitAndRestart(); }},
+        {"quitting under the item shop",
+         [this] {
+             press("ItemShop");
+             waitForWindow(eWindow::Item);
+             quitAndRestart();
+         }},
+        {"the gold box",
+         [this] {
+             press("GoldBoxFull");
+             waitForScene(eScene::Lobby);
+         }},
+        {"quitting in the background",
+         [this] {
+             runtime().setPaused(true);
+             quitAndRestart();
+         }},
+        {"being ended in the background, under the item shop",
+         [this] {
+             press("ItemShop");
+             waitForWindow(eWindow::Item);
+             runtime().setPaused(true);
+             killAndRestart();
+         }},
+    };
+    user().userClubData().IncreaseGold(1, user().userClubData().GetCurrentMaxGold(1));
+    for (const auto& [name, leave] : ways) {
+        SCOPED_TRACE(name);
+        setGold(kGold);
+        openStageWindow();
+        buyBoosts();
+        leave();
+        runFor(1);
+        EXPECT_EQ(wallet().Gold(), kGold);
+    }
+}
+
+TEST_F(StageWindowTest, BoostsStayOnAndPaidAcrossATripToTheBackground) {
+    openStageWindow();
+    buyBoosts();
+    stayAway(std::chrono::seconds(1));
+    press("InterstitialCard/Close");
+    press("Resume");
+    EXPECT_EQ(wallet().Gold(), kGold - kPrice);
+    press("BeforePlay/Start");
+    waitForScene(eScene::Play);
+    EXPECT_EQ(field().getSpecialCells().size(), 2u);
+    EXPECT_EQ(wallet().Gold(), kGold - kPrice);
+}
+
+TEST_F(StageWindowTest, AfterLosingTheLastHeartAnAdvertBuysTheRetryWhichTakesItsBoosts) {
+    setHearts(1);
+    loseStage();
+    EXPECT_EQ(wallet().Heart(), 0);
+    screenshot("stage-fail");
+    press("Fail/Retry");
+    press("UINotEnoughMessageWindow/Close");
+    press("AdsHeart");
+    watchAdvert();
+    takeReward();
+    buyBoosts();
+    press("Fail/Retry");
+    waitForWindowToClose(eWindow::Stage);
+    waitForScene(eScene::Play);
+    EXPECT_EQ(field().getSpecialCells().size(), 2u);
+    EXPECT_EQ(wallet().Heart(), 1);
+    EXPECT_EQ(wallet().Gold(), kGold - kPrice);
+}
+
+TEST_F(StageWindowTest, AfterAWinRetryOffersTheSameStageAndClosingLeadsToTheMap) {
+    winStage();
+    runFor(2);
+    EXPECT_EQ(textOf("Result/Score"), ExtentionHelper::IntComma(progress().GetScore(kStage)));
+    press("Clear/Retry");
+    ASSERT_TRUE(runUntil([this] { return isShown("BeforePlay"); }));
+    EXPECT_EQ(textOf("UIStageWindow/Title"), titleOf(kStage));
+    press("UIStageWindow/Close");
+    waitForScene(eScene::WorldMap);
+    EXPECT_EQ(wallet().Heart(), kHearts);
+}
+
+TEST_F(StageWindowTest, TheStarForAnAdvertIsOfferedOncePerStage) {
+    winStage();
+    const int stars = wallet().Star();
+    press("AdsStar");
+    watchAdvert();
+    takeReward();
+    EXPECT_EQ(wallet().Star(), stars + 1);
+    EXPECT_FALSE(isShown("AdsStar"));
+    winStage();
+    EXPECT_FALSE(isShown("AdsStar"));
+}
+
+TEST_F(StageWindowTest, NextAfterTheLastStageSaysThatItIsTheLast) {
+    const int last = table<StageTable>().maxStage();
+    clearStages(last - 1);
+    winStage(last);
+    press("Next");
+    EXPECT_EQ(awaitMessage(), StringHelper::get(eString::MsgStageMaxLevel));
+    answerMessage("Ok");
+    press("UIStageWindow/Close");
+    waitForScene(eScene::WorldMap);
+    press(fmt::format("Stage{}", last));
+    waitForWindow(eWindow::Stage);
+    EXPECT_EQ(textOf("UIStageWindow/Title"), titleOf(last));
+}
+
+} // namespace
+} // namespace Glimmerstep
