@@ -1,5 +1,5 @@
-#include "engine/text/Text.h"
 #include "engine/scene/World.h"
+#include "engine/text/Text.h"
 #include "game/scenes/worldmap/UIWorldMapScrollItem.h"
 #include "game/ui/stage/UIStageWindow.h"
 #include "game/ui/stage/UIStageWindowFriend.h"
@@ -92,11 +92,13 @@ TEST_F(FriendPanelsTest, AWinIsReportedOnceAndTheListHoldsTheBestTen) {
     EXPECT_THAT(ranking(), testing::SizeIs(10));
     EXPECT_EQ(ranking().back(), "10 Pal7 7");
 
-    const std::size_t requests = network.packets().size();
     stayAway(std::chrono::seconds(1));
     int frames = 0;
     network.waitUntil([&frames] { return ++frames > 60; });
-    EXPECT_EQ(network.packets().size(), requests);
+    const auto isReport = [](const std::string& packet) {
+        return Json::read<Packet>(packet).pid == int(eProtocol::StageClear);
+    };
+    EXPECT_EQ(std::ranges::count_if(network.packets(), isReport), 1);
 }
 
 TEST_F(FriendPanelsTest, TheMapShowsOneFriendOnEachStageThatHasRoom) {
