@@ -6,8 +6,12 @@
 #include "game/data/user/User.h"
 #include "game/foundation/GameMsgManager.h"
 #include "game/lobby/UILobby.h"
+#include "game/play/hud/UIPlayScene.h"
+#include "game/play/toasts/PlayToasts.h"
+#include "game/services/ads/GameAdsManager.h"
 #include "game/ui/GameUIManager.h"
 #include "game/ui/UIMessages.h"
+#include "game/ui/stage/eStageString.h"
 #include "game/ui/tutorial/TutorialManager.h"
 #include "tools/autoplay/Commands.h"
 #include "tools/autoplay/Session.h"
@@ -50,6 +54,7 @@ private:
     /// Opens a window with that button, photographs it and closes it.
     void visit(std::string_view button, std::string_view name);
     void dismiss();
+    void toasts();
     static void becomeVeteran();
 
     std::filesystem::path m_folder;
@@ -131,6 +136,8 @@ void Tour::lobbyWindows() {
     visit("Boost", "question");
     visit("Roulette", "roulette");
     visit("MoreGames", "more-games");
+    visit("Leaderboard", "leaderboard");
+    visit("Achievements", "achievements");
     press("Bottom/Shop");
     for (const char* tab : {"Dancer", "Deco", "GoldBox", "Gold", "Heart"}) {
         press(fmt::format("{}Tab", tab));
@@ -169,19 +176,33 @@ void Tour::worldMap() {
     visit("Bottom/Items", "item-shop");
     visit("Top/Gold", "gold-window");
     visit("Top/Hearts", "heart-window");
-    visit("Stage25", "stage-window");
+    press("Stage25");
+    shoot("stage-window");
+    press("Boost1");
+    shoot("stage-boost");
+    UIBoostShopWinodwCreateData boost;
+    boost.fileName = eSpriteBoostName::Names.front();
+    boost.blocknameId = static_cast<int>(eStageString::Boost);
+    GameUIManager::Instance().openBoostShopWindow(boost);
+    shoot("boost-shop");
+    dismiss();
+    dismiss();
     stayAway(std::chrono::minutes(1));
+    shoot("advert");
+    press("InterstitialCard/Close");
     shoot("pause");
 }
 
 void Tour::stages() {
     becomeVeteran();
+    GameAdsManager::Instance().noAds();
     goToStage(2);
     shoot("toast-start", 0.8f);
     shoot("board", 4);
     playStage(*this);
     waitForWindow(eWindow::Stage);
     shoot("result-clear", 4);
+    toasts();
 
     // Sooner or later a hard stage is lost.
     do {
@@ -191,6 +212,28 @@ void Tour::stages() {
     press("GiveUp");
     waitForWindow(eWindow::Stage);
     shoot("result-fail", 2);
+}
+
+void Tour::toasts() {
+    constexpr float kSeconds = 1.5f;
+    const int dancerStage = tables().getNotClearDancerStageCondition();
+    goToStage(2);
+    runFor(5);
+    UIPlayScene& ui = *GameSceneManager::Instance().currentScene()->getUI<UIPlayScene>();
+    const auto watch = [&](std::string_view name) {
+        shoot(name, 0.8f);
+        runFor(4);
+    };
+    ui.addToast<UIStageStartAcceptToast>(eResource::UIStageStartAcceptToast).initialize(dancerStage, kSeconds, {});
+    watch("toast-dancer-waits");
+    ui.addToast<UIStageClearAcceptToast>(eResource::UIStageClearAcceptToast).initialize(dancerStage, kSeconds, {});
+    watch("toast-dancer-joins");
+    ui.addToast<UIBonusModeToast>(eResource::UIBonusModeToast).initialize(kSeconds, {});
+    watch("toast-bonus");
+    ui.addToast<UIMissionCompleteToast>(eResource::UIMissionCompleteToast).initialize({});
+    watch("toast-complete");
+    GameUIManager::Instance().openPlayOutWindow();
+    shoot("leave-stage");
 }
 
 void Tour::lessons() {
