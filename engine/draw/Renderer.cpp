@@ -10,6 +10,10 @@
 #include <algorithm>
 #include <future>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace Engine {
 namespace {
 
@@ -17,6 +21,16 @@ namespace {
 constexpr int kStripHeight = 64;
 /// Beyond this, the textures that have gone longest undrawn are dropped until they are needed again.
 constexpr std::size_t kTextureBudget = std::size_t{80} << 20;
+
+/// Once glibc has freed one image, it takes blocks of that size from its heaps, one heap for each decoding thread, and
+/// keeps them there: 100 MiB in all. Fixed thresholds make it give every image back to the system.
+void returnFreedImagesToSystem() {
+#ifdef __GLIBC__
+    constexpr int kLargeBlock = 2 << 20;
+    mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+    mallopt(M_TRIM_THRESHOLD, 2 * kLargeBlock);
+#endif
+}
 
 SDL_BlendMode premultipliedBlendMode() {
     return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
@@ -40,6 +54,7 @@ Renderer::Renderer(SDL_Window& window) : m_renderer(SDL_CreateRenderer(&window, 
     if (!m_renderer)
         throw Platform::StartupError(fmt::format("The game cannot draw on this display ({}).", SDL_GetError()));
     m_premultiplies = SDL_SetRenderDrawBlendMode(m_renderer.get(), premultipliedBlendMode()) == 0;
+    returnFreedImagesToSystem();
 }
 
 glm::ivec2 Renderer::outputSize() const {

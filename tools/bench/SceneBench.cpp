@@ -7,7 +7,8 @@
 namespace Glimmerstep {
 namespace {
 
-/// From the login screen or the scene itself to the draw list of the scene's first frames, less their images.
+/// From asking for a scene to the draw lists of its first frames, without loading images. The first build is the worst:
+/// it also fills pools and opens fonts.
 void BuildScene(benchmark::State& state, const char* sceneName, const LoadSceneData& loadData) {
     constexpr int kFirstFrames = 2;
     Veteran game;

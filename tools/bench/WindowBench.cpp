@@ -1,26 +1,30 @@
 // What needs a real window. Run each of these in a process of its own: whatever ran before has left libraries started
-// and memory in the allocator, which flatters both.
+// and memory in the allocator, which flatters the figures.
 #include "app/Game.h"
 #include "engine/audio/MixerDevice.h"
 #include "engine/host/Window.h"
 #include "engine/scene/Screen.h"
 #include "platform/Services.h"
+#include "platform/StartupError.h"
 #include "platform/desktop/Desktop.h"
 #include "tools/autoplay/StagePlayer.h"
 #include "tools/bench/Measure.h"
 #include "tools/bench/Veteran.h"
 #include "tools/pack/Files.h"
 
-#include <cstdlib>
-
 namespace Glimmerstep {
 namespace {
 
-/// A window that has shown an empty frame, so the graphics driver has started. It is off screen unless
-/// SDL_VIDEODRIVER names a driver.
-std::unique_ptr<Window> openEmptyWindow() {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    auto window = std::make_unique<Window>("Glimmerstep");
+/// A window that has shown an empty frame, so the graphics driver has started. With no display it is null, and the
+/// benchmark is skipped. SDL's offscreen driver is no substitute: it shows no frame, and memory piles up under it.
+std::unique_ptr<Window> openEmptyWindow(benchmark::State& state) {
+    std::unique_ptr<Window> window;
+    try {
+        window = std::make_unique<Window>("Glimmerstep");
+    } catch (const Platform::StartupError& error) {
+        state.SkipWithError(error.what());
+        return nullptr;
+    }
     const Pack::ScratchFolder folder(std::filesystem::temp_directory_path());
     const auto services = Platform::makeDesktop({.persistentFolder = folder / "player"});
     Driver driver;
@@ -31,7 +35,9 @@ std::unique_ptr<Window> openEmptyWindow() {
 
 /// The steps of `main` for a new player, up to the first frame.
 void StartToFirstFrame(benchmark::State& state) {
-    const std::unique_ptr<Window> window = openEmptyWindow();
+    const std::unique_ptr<Window> window = openEmptyWindow(state);
+    if (!window)
+        return;
     const Pack::ScratchFolder folder(Driver::builtResourceFolder().parent_path());
     for ([[maybe_unused]] const auto iteration : state) {
         const Stopwatch watch;
@@ -51,13 +57,37 @@ void StartToFirstFrame(benchmark::State& state) {
 }
 BENCHMARK(StartToFirstFrame)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-/// Resident memory beyond the empty window's, over every stage in a row and then all of them again. Each is drawn as it
-/// begins, in its first move and at its end, which brings in its images. Sound is not loaded.
+/// The first visit to each scene, up to its first drawn frame: the build, and decoding and uploading its images.
+void FirstSightOfScenes(benchmark::State& state) {
+    const std::unique_ptr<Window> window = openEmptyWindow(state);
+    if (!window)
+        return;
+    Veteran game;
+    window->drawScene();
+    const auto visit = [&](const std::string& name, const Action& go) {
+        const Stopwatch watch;
+        go();
+        window->drawScene();
+        state.counters[name + "_ms"] = watch.wallMilliseconds();
+    };
+    for ([[maybe_unused]] const auto iteration : state) {
+        visit("lobby", [&] { game.goToLobby(); });
+        visit("map", [&] { game.goToWorldMap(); });
+        visit("play", [&] { game.beginStage(Veteran::lastStageId()); });
+    }
+}
+BENCHMARK(FirstSightOfScenes)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+/// Resident memory beyond the empty window's, over every stage in a row and then all of them again, by way of the world
+/// map. Each is drawn as it begins, in its first move and at its end, which brings in its images. No sound is loaded.
 void MemoryInPlay(benchmark::State& state) {
     constexpr float kIntoTheMoveSeconds = 0.4f;
-    const std::unique_ptr<Window> window = openEmptyWindow();
+    const std::unique_ptr<Window> window = openEmptyWindow(state);
+    if (!window)
+        return;
     const double emptyWindow = residentMebibytes();
     Veteran game;
+    game.goToLobby();
     window->drawScene();
     int round = 0;
     for ([[maybe_unused]] const auto iteration : state) {
@@ -67,6 +97,8 @@ void MemoryInPlay(benchmark::State& state) {
             resident.add(residentMebibytes() - emptyWindow);
         };
         for (int stageId = 1; stageId <= Veteran::lastStageId(); ++stageId) {
+            game.goToWorldMap();
+            window->drawScene();
             game.beginStage(stageId);
             draw();
             Autoplay::makeMove(game);

@@ -13,6 +13,7 @@ void UILoginScene::build(Object& root) {
     using namespace Kit;
     auto& self = root.add<UILoginScene>();
     addTitleArt(root);
+    addTitleSparkles(root);
     addLabel(root, "Version", from(Anchor::BottomRight, -76, 26, 120, 30), Style::Caption.right(),
              "v" + GameConstants::APP_VERSION());
 
