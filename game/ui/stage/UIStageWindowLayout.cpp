@@ -184,11 +184,11 @@ UIStageWindowFriend& UIStageWindowFriend::build(Object& parent, const Box& box) 
         addLabel(root, "GoOnline", fromRight(190, 0, 340, 90), Style::Note, eStageString::GoOnline);
     self.m_textConnectInternet->object().setActive(false);
 
-    const ButtonParts login = addIconButton(root, "Login", fromRight(190, 2, 300, 80), Hue::Cyan, "icon_friend",
+    const ButtonParts login = addIconButton(root, "Login", fromRight(200, -2, 340, 76), Hue::Cyan, "icon_friend",
                                             eStageString::SignIn, {self, &UIStageWindowFriend::onFaceBookLogin});
     self.m_btnFacebookLogin = login.button;
     self.m_objLoginReward =
-        addIcon(login.face, "Reward", from(Anchor::TopRight, -6, -8, 62), eSprite::IconHeart).object();
+        addIcon(login.face, "Reward", from(Anchor::TopRight, 4, 8, 56), eSprite::IconHeart).object();
     self.m_textLoginRewardCount = addLabel(*self.m_objLoginReward, "Count", at(0, 2, 50, 32), Style::Label);
     return self;
 }
