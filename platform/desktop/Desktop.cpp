@@ -92,7 +92,7 @@ Services::Parts makeDesktopParts(const DesktopOptions& options) {
     Services::Parts parts;
     parts.folders = prepareFolders(options);
     parts.preferences = openPreferences(options, parts.folders->persistent);
-    parts.device = std::make_unique<DesktopDevice>(options.locale);
+    parts.device = std::make_unique<DesktopDevice>(options.locale, options.opensAddresses);
     parts.http = makeCurlHttp();
     addLocalServices(parts, parts.folders->persistent / (options.throwAwayPreferences ? "scratch" : "services"));
     return parts;

@@ -20,6 +20,8 @@ struct DesktopOptions {
     /// Starts with empty preferences and forgets them at the end, leaving the player's own alone. Such a run may
     /// stand beside another.
     bool throwAwayPreferences = false;
+    /// When false, links and shared pictures count as opened but nothing pops up. For runs that nobody watches.
+    bool opensAddresses = true;
     /// Hears of trouble that the game survives, such as a failed write. By default it goes to standard error.
     std::function<void(const std::string&)> reportProblem;
 };

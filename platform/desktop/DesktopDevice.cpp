@@ -32,13 +32,15 @@ std::string toIcuLocale(const std::string& posixName) {
 
 } // namespace
 
-DesktopDevice::DesktopDevice(const std::string& locale)
-    : m_locale(toIcuLocale(locale.empty() ? environmentLocale() : locale)) {}
+DesktopDevice::DesktopDevice(const std::string& locale, bool opensAddresses)
+    : m_locale(toIcuLocale(locale.empty() ? environmentLocale() : locale)), m_opensAddresses(opensAddresses) {}
 
 bool DesktopDevice::openUrl(const std::string& url) {
     // Requiring a scheme also keeps the address from being read as an option.
     if (std::ranges::none_of(kOpenableSchemes, [&](const char* scheme) { return url.starts_with(scheme); }))
         return false;
+    if (!m_opensAddresses)
+        return true;
     std::erase_if(m_openers, [](pid_t opener) { return ::waitpid(opener, nullptr, WNOHANG) != 0; });
 
     std::string program = "xdg-open";

@@ -10,10 +10,10 @@
 namespace Platform {
 
 /// A Linux desktop: the locale comes from the environment, and addresses go to xdg-open.
-class DesktopDevice : public Device {
+class DesktopDevice final : public Device {
 public:
     /// An empty locale means the user's own.
-    explicit DesktopDevice(const std::string& locale);
+    explicit DesktopDevice(const std::string& locale, bool opensAddresses = true);
 
     std::string locale() const override { return m_locale; }
     /// Always: the desktop's adverts, store and game services are local and need no network.
@@ -23,6 +23,7 @@ public:
 
 private:
     std::string m_locale;
+    bool m_opensAddresses;
     std::vector<pid_t> m_openers; ///< Started programs that have not been waited for yet.
 };
 

@@ -3,7 +3,6 @@
 #include "framework/core/Console.h"
 #include "game/foundation/DebugSettings.h"
 #include "platform/Services.h"
-#include "platform/desktop/DesktopDevice.h"
 
 #include <cstdlib>
 #include <system_error>
@@ -11,13 +10,6 @@
 namespace Glimmerstep::Autoplay {
 
 namespace {
-
-/// The desktop, but with no browser to pop up whenever a link is pressed.
-class QuietDevice final : public Platform::DesktopDevice {
-public:
-    using DesktopDevice::DesktopDevice;
-    bool openUrl(const std::string&) override { return true; }
-};
 
 std::filesystem::path makeScratchFolder() {
     std::string path = std::filesystem::temp_directory_path() / "glimmerstep-autoplay-XXXXXX";
@@ -46,9 +38,7 @@ void Session::boot(DateTime now) {
         if (route == LogRoute::Error || route == LogRoute::Exception)
             m_errors.emplace_back(line);
     };
-    Platform::Services::Parts parts = m_makeParts({.persistentFolder = m_folder, .locale = m_locale});
-    parts.device = std::make_unique<QuietDevice>(m_locale);
-    m_services = std::make_unique<Platform::Services>(std::move(parts));
+    m_services = Platform::makeDesktop({.persistentFolder = m_folder, .locale = m_locale, .opensAddresses = false});
     startRuntime(*m_services, {.seed = m_seed++, .virtualClock = now, .logSink = noteError});
     DebugSettings::instance().isDebug = true;
     DebugSettings::instance().console.level = int(Console::eLevel::Error);
