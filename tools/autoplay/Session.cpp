@@ -38,7 +38,8 @@ void Session::boot(DateTime now) {
         if (route == LogRoute::Error || route == LogRoute::Exception)
             m_errors.emplace_back(line);
     };
-    m_services = Platform::makeDesktop({.persistentFolder = m_folder, .locale = m_locale, .opensAddresses = false});
+    m_services = std::make_unique<Platform::Services>(
+        m_makeParts({.persistentFolder = m_folder, .locale = m_locale, .opensAddresses = false}));
     startRuntime(*m_services, {.seed = m_seed++, .virtualClock = now, .logSink = noteError});
     DebugSettings::instance().isDebug = true;
     DebugSettings::instance().console.level = int(Console::eLevel::Error);

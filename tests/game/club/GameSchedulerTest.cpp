@@ -48,7 +48,7 @@ TEST_F(GameSchedulerTest, RechargeStartsAgainInTheFrameInWhichItEnded) {
 }
 
 TEST_F(GameSchedulerTest, DancersFillTheirBoxWhileTheGameRunsAndNotWhileItIsAway) {
-    const DecoRow& deco = *tables().getDecoRowsByClub(dancer().ClubIdx).front();
+    const DecoRow deco = *tables().getDecoRowsByClub(dancer().ClubIdx).front();
     user().userDecoData().Buy(deco.id);
     int effects = 0;
     works().dancerEarned.connect(listener, [&](const DancerRow&) { ++effects; });
