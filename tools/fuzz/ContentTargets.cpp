@@ -63,7 +63,7 @@ private:
             GameTableManager loaded;
             loaded.loadStringTable();
             loaded.initialize();
-        } catch (const std::runtime_error& refusal) {
+        } catch (const std::exception& refusal) {
             require(std::string_view(refusal.what()).find(name) != std::string_view::npos, "a refusal names its table");
         }
     }
