@@ -6,7 +6,7 @@
 #include "game/data/tables/GameTableManager.h"
 #include "game/data/user/User.h"
 #include "game/field/stage/StageSerialize.h"
-#include "game/foundation/SoundManager.h"
+#include "game/foundation/sound/SoundManager.h"
 #include "game/scenes/GameSceneManager.h"
 #include "game/scenes/StartUp.h"
 #include "game/services/ads/GameAdsManager.h"

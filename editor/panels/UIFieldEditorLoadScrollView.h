@@ -2,7 +2,7 @@
 
 #include "engine/input/PointerTarget.h"
 #include "engine/text/Text.h"
-#include "framework/ui/UIScrollView.h"
+#include "framework/ui/widgets/UIScrollView.h"
 #include "game/foundation/Glimmerstep.h"
 
 namespace Glimmerstep::FieldEditor {

@@ -3,7 +3,7 @@
 #include "engine/draw/Image.h"
 #include "engine/input/Input.h"
 #include "engine/text/Text.h"
-#include "framework/ui/UIScrollView.h"
+#include "framework/ui/widgets/UIScrollView.h"
 #include "game/field/stage/StageSerializeData.h"
 
 namespace Glimmerstep::FieldEditor {

@@ -44,13 +44,16 @@ bool isActive(eLevel checkLevel);
 
 namespace Detail {
 
-template <class T> using Printed = std::conditional_t<std::is_enum_v<T>, long long, const T&>;
-template <class... Args> using Format = fmt::format_string<Printed<Args>...>;
+template <class T>
+using Printed = std::conditional_t<std::is_enum_v<T>, long long, const T&>;
+template <class... Args>
+using Format = fmt::format_string<Printed<Args>...>;
 
 void write(eLevel level, std::string_view message);
 void writeFormatted(eLevel level, std::string_view lead, fmt::string_view format, fmt::format_args args);
 
-template <class... Args> void print(eLevel level, std::string_view lead, fmt::string_view format, const Args&... args) {
+template <class... Args>
+void print(eLevel level, std::string_view lead, fmt::string_view format, const Args&... args) {
     writeFormatted(level, lead, format, fmt::make_format_args(static_cast<Printed<Args>>(args)...));
 }
 
@@ -59,48 +62,55 @@ template <class... Args> void print(eLevel level, std::string_view lead, fmt::st
 inline void trace(std::string_view message) {
     Detail::write(eLevel::Trace, message);
 }
-template <class... Args> void trace(Detail::Format<Args...> format, const Args&... args) requires(sizeof...(Args) > 0) {
+template <class... Args>
+void trace(Detail::Format<Args...> format, const Args&... args) requires(sizeof...(Args) > 0) {
     Detail::print(eLevel::Trace, "", format, args...);
 }
 
 inline void debug(std::string_view message) {
     Detail::write(eLevel::Debug, message);
 }
-template <class... Args> void debug(Detail::Format<Args...> format, const Args&... args) requires(sizeof...(Args) > 0) {
+template <class... Args>
+void debug(Detail::Format<Args...> format, const Args&... args) requires(sizeof...(Args) > 0) {
     Detail::print(eLevel::Debug, "", format, args...);
 }
 
 inline void info(std::string_view message) {
     Detail::write(eLevel::Info, message);
 }
-template <class... Args> void info(Detail::Format<Args...> format, const Args&... args) requires(sizeof...(Args) > 0) {
+template <class... Args>
+void info(Detail::Format<Args...> format, const Args&... args) requires(sizeof...(Args) > 0) {
     Detail::print(eLevel::Info, "", format, args...);
 }
 
 inline void warning(std::string_view message) {
     Detail::write(eLevel::Warn, message);
 }
-template <class... Args> void warning(Detail::Format<Args...> format, const Args&... args) requires(sizeof...(Args) > 0) {
+template <class... Args>
+void warning(Detail::Format<Args...> format, const Args&... args) requires(sizeof...(Args) > 0) {
     Detail::print(eLevel::Warn, "", format, args...);
 }
 
 inline void error(std::string_view message) {
     Detail::write(eLevel::Error, message);
 }
-template <class... Args> void error(Detail::Format<Args...> format, const Args&... args) requires(sizeof...(Args) > 0) {
+template <class... Args>
+void error(Detail::Format<Args...> format, const Args&... args) requires(sizeof...(Args) > 0) {
     Detail::print(eLevel::Error, "", format, args...);
 }
 
 inline void fatal(std::string_view message) {
     Detail::write(eLevel::Fatal, message);
 }
-template <class... Args> void fatal(Detail::Format<Args...> format, const Args&... args) requires(sizeof...(Args) > 0) {
+template <class... Args>
+void fatal(Detail::Format<Args...> format, const Args&... args) requires(sizeof...(Args) > 0) {
     Detail::print(eLevel::Fatal, "", format, args...);
 }
 
 /// Logs an error when the condition is false, and carries on. Returns the condition, so that a caller can back out.
 bool assertThat(bool condition);
-template <class... Args> bool assertThat(bool condition, Detail::Format<Args...> format, const Args&... args) {
+template <class... Args>
+bool assertThat(bool condition, Detail::Format<Args...> format, const Args&... args) {
     if (!condition)
         Detail::print(eLevel::Error, "Assertion failed: ", format, args...);
     return condition;

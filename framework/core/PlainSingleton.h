@@ -6,7 +6,8 @@
 namespace Zumbrel {
 
 /// The base of a plain class `T` that each run has one of, made on first use by its public default constructor.
-template <class T> class PlainSingleton {
+template <class T>
+class PlainSingleton {
 public:
     static T& Instance() { return Runtime::singleton<T>(); }
 

@@ -9,11 +9,13 @@ namespace Zumbrel::RoutineHelper {
 
 namespace {
 
-template <class T> T interpolate(T from, T to, float t) {
+template <class T>
+T interpolate(T from, T to, float t) {
     return t < 1.0f ? static_cast<T>((1.0f - t) * from + t * to) : to;
 }
 
-template <class T> Routine coOverTime(float runTime, T from, T to, bool isScaled, std::function<void(T)> callback) {
+template <class T>
+Routine coOverTime(float runTime, T from, T to, bool isScaled, std::function<void(T)> callback) {
     for (float elapsed = 0.0f; elapsed < runTime;) {
         elapsed += isScaled ? frameTime().delta() : frameTime().unscaledDelta();
         if (callback)

@@ -10,7 +10,8 @@ namespace Zumbrel {
 /// The base of a component `T` whose first instance registers itself and survives scene loads; later ones are left
 /// alone. `Base` lets a family of managers keep its code out of the template. Overrides of the events below must call
 /// these.
-template <class T, class Base = Component> class SimpleSceneSingleton : public Base {
+template <class T, class Base = Component>
+class SimpleSceneSingleton : public Base {
 public:
     /// Null when none has registered.
     static T* Instance() { return registered(); }
@@ -36,7 +37,8 @@ protected:
 };
 
 /// A `SimpleSceneSingleton` that is always there when asked for.
-template <class T, class Base = Component> class SceneSingleton : public SimpleSceneSingleton<T, Base> {
+template <class T, class Base = Component>
+class SceneSingleton : public SimpleSceneSingleton<T, Base> {
 public:
     /// The registered instance, or else one found in the scene, or else a new one on an object named after its class.
     static T& Instance() {

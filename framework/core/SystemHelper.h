@@ -14,7 +14,8 @@ namespace Zumbrel::SystemHelper {
 
 /// Swaps each element in turn with one drawn from the whole range, using the game's random source. The orders are
 /// not equally likely.
-template <class Range> void shuffle(Range& elements) {
+template <class Range>
+void shuffle(Range& elements) {
     const int count = static_cast<int>(std::size(elements));
     for (int i = 0; i < count; ++i)
         std::swap(elements[i], elements[randomSource().range(0, count)]);
@@ -41,7 +42,8 @@ int getWeekOfYear();
 float tickToMS(std::int64_t tick);
 
 /// Traces the elements of a list, or the keys and values of a map, on one line.
-template <class Range> void toStr(std::string_view title, const Range& elements) {
+template <class Range>
+void toStr(std::string_view title, const Range& elements) {
     std::string line = fmt::format("{0} : ", title);
     for (const auto& element : elements) {
         if constexpr (requires { typename Range::mapped_type; })

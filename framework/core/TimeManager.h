@@ -9,7 +9,8 @@
 namespace Zumbrel {
 
 /// The frame clock in seconds, with a pause that remembers the time scale.
-template <class T> class TimeManager : public PlainSingleton<T> {
+template <class T>
+class TimeManager : public PlainSingleton<T> {
 public:
     static constexpr float kLongestClampedFrame = 0.2f;
 

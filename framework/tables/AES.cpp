@@ -1,6 +1,6 @@
 #include "framework/tables/AES.h"
 
-#include "framework/core/Base64.h"
+#include "framework/encoding/Base64.h"
 
 #include <openssl/err.h>
 #include <openssl/evp.h>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "framework/core/Json.h"
 #include "framework/core/Zumbrel.h"
+#include "framework/encoding/Json.h"
 
 #include <optional>
 #include <string>
@@ -19,7 +19,8 @@ namespace Serializer {
 /// Replaces the file all at once. Throws std::system_error when it cannot be written.
 void writeText(std::string_view filename, std::string_view text);
 
-template <class T> void write(std::string_view filename, const T& data) {
+template <class T>
+void write(std::string_view filename, const T& data) {
     writeText(filename, Json::write(data));
 }
 
@@ -31,7 +32,8 @@ namespace Deserializer {
 std::optional<std::string> readText(std::string_view filename);
 
 /// Nothing when there is no such resource. Throws Json::Error when it is not a `T`.
-template <class T> std::optional<T> read(std::string_view filename) {
+template <class T>
+std::optional<T> read(std::string_view filename) {
     const std::optional<std::string> text = readText(filename);
     return text ? std::optional(Json::read<T>(*text)) : std::nullopt;
 }

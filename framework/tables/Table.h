@@ -56,7 +56,8 @@ private:
 };
 
 /// A table of `R`, a `TableRow` with a `parse(Cells&)`. It iterates over its rows in file order.
-template <class R> class Table : public ITable {
+template <class R>
+class Table : public ITable {
 public:
     using Row = R;
 
@@ -64,12 +65,14 @@ public:
     const R* getRow(IntKey id) const { return static_cast<const R*>(lookUp(id)); }
 
     /// The first row that satisfies the predicate, or null.
-    template <class Predicate> const R* findRow(Predicate predicate) const {
+    template <class Predicate>
+    const R* findRow(Predicate predicate) const {
         const auto found = std::find_if(begin(), end(), predicate);
         return found != end() ? &*found : nullptr;
     }
     /// Every row that satisfies the predicate.
-    template <class Predicate> std::vector<const R*> findRows(Predicate predicate) const {
+    template <class Predicate>
+    std::vector<const R*> findRows(Predicate predicate) const {
         std::vector<const R*> found;
         for (const R& row : m_rows)
             if (predicate(row))
@@ -77,7 +80,8 @@ public:
         return found;
     }
     /// Calls back with the id and the row.
-    template <class Callback> void forEach(Callback callback) const {
+    template <class Callback>
+    void forEach(Callback callback) const {
         for (const R& row : m_rows)
             callback(row.id, row);
     }

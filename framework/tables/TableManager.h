@@ -25,9 +25,13 @@ public:
     }
 
     /// Throws std::bad_cast when the table is not a `B`.
-    template <class B = ITable> const B& getTable(IntKey key) const { return dynamic_cast<const B&>(tableAt(key)); }
+    template <class B = ITable>
+    const B& getTable(IntKey key) const {
+        return dynamic_cast<const B&>(tableAt(key));
+    }
     /// Logs an error and gives null when there is no such row. Throws std::bad_cast when the table is not of `R`.
-    template <class R> const R* getRow(IntKey key, IntKey id) const {
+    template <class R>
+    const R* getRow(IntKey key, IntKey id) const {
         return static_cast<const R*>(rowOf(getTable<Table<R>>(key), id));
     }
     bool existRow(IntKey key, IntKey id) const { return tableAt(key).existRow(id); }
@@ -47,6 +51,7 @@ private:
 };
 
 /// The base of a run's one set of tables `T`.
-template <class T> class TableManager : public PlainSingleton<T>, public TableSet {};
+template <class T>
+class TableManager : public PlainSingleton<T>, public TableSet {};
 
 } // namespace Zumbrel

@@ -2,10 +2,10 @@
 
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
-#include "framework/core/BasePool.h"
 #include "framework/core/Callback.h"
-#include "framework/core/MathHelper.h"
 #include "framework/core/RoutineHelper.h"
+#include "framework/math/MathHelper.h"
+#include "framework/pools/BasePool.h"
 
 #include <algorithm>
 #include <vector>

@@ -7,7 +7,7 @@
 #include "game/data/tables/GameTableManager.h"
 #include "game/data/user/User.h"
 #include "game/foundation/ResourceManager.h"
-#include "game/foundation/SoundManager.h"
+#include "game/foundation/sound/SoundManager.h"
 
 #include <algorithm>
 

@@ -4,8 +4,8 @@
 #include "game/field/GameFieldManager.h"
 #include "game/field/effects/BlockScoreEffect.h"
 #include "game/field/effects/CameraShake.h"
-#include "game/foundation/GamePoolManager.h"
 #include "game/foundation/Names.h"
+#include "game/foundation/pools/GamePoolManager.h"
 
 #include <algorithm>
 #include <array>

@@ -2,7 +2,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
-#include "framework/core/Msg.h"
+#include "framework/messages/Msg.h"
 #include "game/foundation/Glimmerstep.h"
 
 namespace Glimmerstep {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/foundation/SoundManager.h"
+#include "game/foundation/sound/SoundManager.h"
 
 namespace Glimmerstep {
 

@@ -7,7 +7,7 @@
 #include "game/data/user/User.h"
 #include "game/field/FieldMessages.h"
 #include "game/field/RandomPick.h"
-#include "game/foundation/GameMsgManager.h"
+#include "game/foundation/messages/GameMsgManager.h"
 
 #include <algorithm>
 

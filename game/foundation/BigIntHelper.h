@@ -1,12 +1,12 @@
 #pragma once
 
+#include "framework/tables/TableRow.h"
 #include "game/foundation/Glimmerstep.h"
 #include "platform/BigInt.h"
 
 #include <string>
 #include <string_view>
 #include <vector>
-#include "framework/tables/TableRow.h"
 
 namespace Glimmerstep {
 

@@ -3,8 +3,8 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Runtime.h"
 #include "framework/core/FileHelper.h"
-#include "game/foundation/GameSettings.h"
 #include "game/foundation/Glimmerstep.h"
+#include "game/foundation/settings/GameSettings.h"
 
 namespace Glimmerstep {
 

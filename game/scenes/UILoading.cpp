@@ -3,7 +3,7 @@
 #include "engine/input/PointerTarget.h"
 #include "engine/scene/Object.h"
 #include "framework/core/Callback.h"
-#include "game/foundation/SoundHelper.h"
+#include "game/foundation/sound/SoundHelper.h"
 
 #include <utility>
 

@@ -3,8 +3,8 @@
 #include "engine/core/Runtime.h"
 #include "framework/core/Callback.h"
 #include "framework/core/Console.h"
-#include "game/foundation/GameSettings.h"
-#include "game/foundation/GameSignals.h"
+#include "game/foundation/messages/GameSignals.h"
+#include "game/foundation/settings/GameSettings.h"
 #include "platform/Services.h"
 
 namespace Glimmerstep::GameAnalytics {

@@ -7,7 +7,7 @@
 #include "game/data/tables/RewardTables.h"
 #include "game/data/tables/ShopTables.h"
 #include "game/data/user/User.h"
-#include "game/foundation/WindowMessages.h"
+#include "game/foundation/messages/WindowMessages.h"
 #include "game/services/ads/GameAdsManager.h"
 #include "game/ui/UIMessages.h"
 #include "platform/Services.h"

@@ -1,8 +1,8 @@
 #include "game/ui/GameUIWindow.h"
 
 #include "engine/motion/Tween.h"
-#include "game/foundation/SoundHelper.h"
 #include "game/foundation/TweenHelper.h"
+#include "game/foundation/sound/SoundHelper.h"
 #include "game/ui/GameUIManager.h"
 #include "game/ui/kit/WindowFrame.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/text/Text.h"
-#include "framework/ui/UIButton.h"
-#include "game/foundation/GameSignals.h"
+#include "framework/ui/widgets/UIButton.h"
+#include "game/foundation/messages/GameSignals.h"
 #include "game/ui/kit/Box.h"
 
 #include <string>

@@ -2,7 +2,7 @@
 
 #include "engine/scene/Component.h"
 #include "framework/core/IntKey.h"
-#include "game/foundation/SoundHelper.h"
+#include "game/foundation/sound/SoundHelper.h"
 
 namespace Glimmerstep {
 

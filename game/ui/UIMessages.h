@@ -2,10 +2,10 @@
 
 #include "engine/core/Ref.h"
 #include "engine/core/Signal.h"
-#include "framework/core/Msg.h"
-#include "game/foundation/GameMsgManager.h"
-#include "game/foundation/RefreshMessages.h"
-#include "game/foundation/WindowMessages.h"
+#include "framework/messages/Msg.h"
+#include "game/foundation/messages/GameMsgManager.h"
+#include "game/foundation/messages/RefreshMessages.h"
+#include "game/foundation/messages/WindowMessages.h"
 
 // The messages that the screens send each other, posted with `postMsg<M>(arguments)`. All but `MsgGoWorldMap` do their
 // work as they are made. Those that the lower layers send too are in the two headers included above.

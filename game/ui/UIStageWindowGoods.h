@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/ui/UIPanel.h"
-#include "game/foundation/GameSignals.h"
+#include "game/foundation/messages/GameSignals.h"
 #include "game/ui/kit/Widgets.h"
 
 namespace Glimmerstep {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Math.h"
-#include "framework/ui/UITab.h"
+#include "framework/ui/widgets/UITab.h"
 #include "game/foundation/Glimmerstep.h"
 
 namespace Engine {

@@ -3,7 +3,7 @@
 #include "engine/core/Ref.h"
 #include "framework/ui/UIWindow.h"
 #include "game/data/tables/ShopTables.h"
-#include "game/foundation/GameSignals.h"
+#include "game/foundation/messages/GameSignals.h"
 
 #include <string>
 #include <vector>

@@ -1,7 +1,8 @@
+#include "platform/Files.h"
+
 #include "editor/panels/UIFieldEditorLoadScrollView.h"
 #include "editor/panels/UIFieldEditorScene.h"
 #include "game/field/stage/StageSerialize.h"
-#include "platform/Files.h"
 #include "tests/editor/EditorTest.h"
 
 namespace Glimmerstep::FieldEditor {

@@ -1,4 +1,4 @@
-#include "framework/core/Json.h"
+#include "framework/encoding/Json.h"
 #include "game/data/tables/ClubTables.h"
 #include "game/data/tables/GameTableManager.h"
 #include "game/data/tables/StageTables.h"

@@ -4,7 +4,7 @@
 #include "game/data/tables/GameTableManager.h"
 #include "game/data/tables/StageTables.h"
 #include "game/data/user/User.h"
-#include "game/foundation/GameMsgManager.h"
+#include "game/foundation/messages/GameMsgManager.h"
 #include "game/lobby/UILobby.h"
 #include "game/play/hud/UIPlayScene.h"
 #include "game/play/toasts/PlayToasts.h"

@@ -1,7 +1,7 @@
 #include "tools/autoplay/Session.h"
 
 #include "framework/core/Console.h"
-#include "game/foundation/DebugSettings.h"
+#include "game/foundation/settings/DebugSettings.h"
 #include "platform/Services.h"
 
 #include <cstdlib>

@@ -1,5 +1,5 @@
 #include "engine/core/Random.h"
-#include "framework/core/Json.h"
+#include "framework/encoding/Json.h"
 #include "game/data/tables/GameTableManager.h"
 #include "game/data/tables/StageTables.h"
 #include "game/services/ads/GameAdsManager.h"

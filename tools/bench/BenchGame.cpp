@@ -3,8 +3,8 @@
 #include "game/data/save/UserSerialize.h"
 #include "game/data/tables/GameTableManager.h"
 #include "game/data/user/User.h"
-#include "game/foundation/DebugSettings.h"
-#include "game/foundation/GameMsgManager.h"
+#include "game/foundation/messages/GameMsgManager.h"
+#include "game/foundation/settings/DebugSettings.h"
 #include "platform/desktop/Desktop.h"
 
 namespace Glimmerstep {

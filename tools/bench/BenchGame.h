@@ -4,6 +4,7 @@
 #include "game/foundation/Glimmerstep.h"
 #include "platform/Services.h"
 #include "tools/pack/Files.h"
+
 #include <memory>
 
 namespace Glimmerstep {

@@ -1,9 +1,11 @@
-#include "framework/core/Json.h"
+#include "framework/encoding/Json.h"
 #include "framework/tables/AES.h"
 #include "game/foundation/eLanguage.h"
 #include "tools/pack/Steps.h"
+
 #include <fmt/format.h>
 #include <fmt/ranges.h>
+
 #include <algorithm>
 #include <sstream>
 #include <stdexcept>

@@ -12,8 +12,8 @@
 #include "game/data/tables/GameTableManager.h"
 #include "game/data/user/User.h"
 #include "game/foundation/BigIntHelper.h"
-#include "game/foundation/GameMsgManager.h"
-#include "game/foundation/SoundHelper.h"
+#include "game/foundation/messages/GameMsgManager.h"
+#include "game/foundation/sound/SoundHelper.h"
 #include "game/ui/GameUIManager.h"
 #include "game/ui/UIMessages.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/Object.h"
-#include "framework/ui/UIButton.h"
+#include "framework/ui/widgets/UIButton.h"
 #include "game/foundation/Glimmerstep.h"
 
 namespace Engine {

@@ -4,8 +4,8 @@
 #include "engine/text/Text.h"
 #include "game/club/scheduler/GameSchedulerManager.h"
 #include "game/data/tables/GeneralTables.h"
-#include "game/foundation/SoundManager.h"
 #include "game/foundation/eResource.h"
+#include "game/foundation/sound/SoundManager.h"
 
 #include <fmt/format.h>
 

@@ -3,7 +3,7 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Templates.h"
 #include "game/foundation/BigIntHelper.h"
-#include "game/foundation/GameBasePool.h"
+#include "game/foundation/pools/GameBasePool.h"
 
 #include <string_view>
 

@@ -4,9 +4,9 @@
 #include "framework/ui/UICanvasHelper.h"
 #include "game/club/ClubManager.h"
 #include "game/data/tables/ShopTables.h"
-#include "game/foundation/GainEventManager.h"
-#include "game/foundation/GamePoolManager.h"
 #include "game/foundation/Names.h"
+#include "game/foundation/pools/GainEventManager.h"
+#include "game/foundation/pools/GamePoolManager.h"
 
 namespace Glimmerstep {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/ui/ItemGainEvent.h"
-#include "game/foundation/GameBasePool.h"
+#include "game/foundation/pools/GameBasePool.h"
 
 namespace Engine {
 class Image;

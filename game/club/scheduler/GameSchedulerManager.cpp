@@ -9,8 +9,8 @@
 #include "game/data/tables/RewardTables.h"
 #include "game/data/tables/eAdsSystem.h"
 #include "game/data/user/User.h"
-#include "game/foundation/GameMsgManager.h"
-#include "game/foundation/RefreshMessages.h"
+#include "game/foundation/messages/GameMsgManager.h"
+#include "game/foundation/messages/RefreshMessages.h"
 
 #include <algorithm>
 

@@ -9,8 +9,8 @@
 #include "game/data/tables/StageTables.h"
 #include "game/data/user/User.h"
 #include "game/foundation/GameConstants.h"
-#include "game/foundation/GameSettings.h"
 #include "game/foundation/LanguageHelper.h"
+#include "game/foundation/settings/GameSettings.h"
 
 #include <algorithm>
 #include <ranges>

@@ -1,7 +1,7 @@
 #include "game/data/tables/GeneralTables.h"
 
 #include "framework/core/FileHelper.h"
-#include "game/foundation/GameSettings.h"
+#include "game/foundation/settings/GameSettings.h"
 
 namespace Glimmerstep {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/core/ProbabilityHelper.h"
+#include "framework/math/ProbabilityHelper.h"
 #include "framework/tables/Table.h"
 #include "game/foundation/Glimmerstep.h"
 

@@ -1,8 +1,8 @@
 #include "game/data/user/User.h"
 
 #include "game/data/save/UserSerialize.h"
-#include "game/foundation/RefreshMessages.h"
-#include "game/foundation/SoundManager.h"
+#include "game/foundation/messages/RefreshMessages.h"
+#include "game/foundation/sound/SoundManager.h"
 
 namespace Glimmerstep {
 

@@ -5,9 +5,9 @@
 #include "game/data/tables/ClubTables.h"
 #include "game/data/tables/GameTableManager.h"
 #include "game/data/user/User.h"
-#include "game/foundation/GameSignals.h"
 #include "game/foundation/Names.h"
-#include "game/foundation/RefreshMessages.h"
+#include "game/foundation/messages/GameSignals.h"
+#include "game/foundation/messages/RefreshMessages.h"
 
 namespace Glimmerstep {
 

@@ -8,7 +8,7 @@
 #include "game/data/tables/LevelFormula.h"
 #include "game/data/user/User.h"
 #include "game/foundation/GameConstants.h"
-#include "game/foundation/WindowMessages.h"
+#include "game/foundation/messages/WindowMessages.h"
 
 namespace Glimmerstep {
 namespace {

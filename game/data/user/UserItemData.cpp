@@ -3,7 +3,7 @@
 #include "game/data/save/UserSerialize.h"
 #include "game/data/tables/GameTableManager.h"
 #include "game/data/user/Counters.h"
-#include "game/foundation/RefreshMessages.h"
+#include "game/foundation/messages/RefreshMessages.h"
 
 namespace Glimmerstep {
 

@@ -2,7 +2,7 @@
 
 #include "game/field/blocks/BlockData.h"
 #include "game/field/grid/BlockSwapData.h"
-#include "game/foundation/GameBasePool.h"
+#include "game/foundation/pools/GameBasePool.h"
 
 #include <optional>
 #include <vector>

@@ -2,7 +2,7 @@
 
 #include "game/data/tables/GameTableManager.h"
 #include "game/field/actions/BlockAction.h"
-#include "game/foundation/GamePoolManager.h"
+#include "game/foundation/pools/GamePoolManager.h"
 
 namespace Glimmerstep {
 

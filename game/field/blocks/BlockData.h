@@ -2,7 +2,7 @@
 
 #include "game/data/tables/BlockTables.h"
 #include "game/field/grid/Coord.h"
-#include "game/foundation/GameBasePool.h"
+#include "game/foundation/pools/GameBasePool.h"
 
 #include <bitset>
 #include <string_view>

@@ -4,7 +4,7 @@
 #include "engine/scene/Object.h"
 #include "engine/text/Text.h"
 #include "framework/core/Console.h"
-#include "framework/core/Mover.h"
+#include "framework/math/Mover.h"
 #include "game/field/GameFieldManager.h"
 #include "game/field/blocks/BlockTurnLimitData.h"
 

@@ -5,7 +5,7 @@
 #include "game/data/tables/BlockTables.h"
 #include "game/data/tables/GameTableManager.h"
 #include "game/field/FieldSorting.h"
-#include "game/foundation/GamePoolManager.h"
+#include "game/foundation/pools/GamePoolManager.h"
 
 namespace Glimmerstep {
 

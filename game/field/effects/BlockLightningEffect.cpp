@@ -2,7 +2,7 @@
 
 #include "engine/draw/LightningLine.h"
 #include "game/field/effects/BlockEffect.h"
-#include "game/foundation/GamePoolManager.h"
+#include "game/foundation/pools/GamePoolManager.h"
 
 namespace Glimmerstep {
 

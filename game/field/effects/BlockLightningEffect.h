@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/foundation/GameBasePool.h"
+#include "game/foundation/pools/GameBasePool.h"
 
 namespace Engine {
 class LightningLine;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Math.h"
-#include "game/foundation/GameBasePool.h"
+#include "game/foundation/pools/GameBasePool.h"
 
 namespace Engine {
 class Text;

@@ -4,7 +4,7 @@
 #include "game/data/tables/GameTableManager.h"
 #include "game/field/grid/FieldManager.h"
 #include "game/field/stage/StageSerializeData.h"
-#include "game/foundation/GamePoolManager.h"
+#include "game/foundation/pools/GamePoolManager.h"
 
 #include <fmt/format.h>
 

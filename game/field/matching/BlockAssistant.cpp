@@ -3,8 +3,8 @@
 #include "game/field/GameFieldManager.h"
 #include "game/field/RandomPick.h"
 #include "game/field/matching/MatchRules.h"
-#include "game/foundation/GameSettings.h"
 #include "game/foundation/Names.h"
+#include "game/foundation/settings/GameSettings.h"
 
 #include <optional>
 

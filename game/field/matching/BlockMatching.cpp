@@ -6,8 +6,8 @@
 #include "game/field/RandomPick.h"
 #include "game/field/blocks/SimpleBlocks.h"
 #include "game/field/matching/MatchRules.h"
-#include "game/foundation/GameMsgManager.h"
-#include "game/foundation/GameSettings.h"
+#include "game/foundation/messages/GameMsgManager.h"
+#include "game/foundation/settings/GameSettings.h"
 
 namespace Glimmerstep {
 

@@ -5,7 +5,7 @@
 #include "game/field/GameFieldManager.h"
 #include "game/field/RandomPick.h"
 #include "game/field/blocks/BlockWarpData.h"
-#include "game/foundation/GameSettings.h"
+#include "game/foundation/settings/GameSettings.h"
 
 #include <algorithm>
 

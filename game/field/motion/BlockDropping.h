@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/core/Mover.h"
+#include "framework/math/Mover.h"
 #include "game/field/blocks/BlockData.h"
 
 #include <vector>

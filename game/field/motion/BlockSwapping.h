@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/Object.h"
-#include "framework/core/Mover.h"
+#include "framework/math/Mover.h"
 #include "game/foundation/Glimmerstep.h"
 
 #include <vector>

@@ -7,8 +7,8 @@
 #include "game/field/GameFieldManager.h"
 #include "game/field/blocks/BlockRailData.h"
 #include "game/field/blocks/BlockWarpData.h"
-#include "game/foundation/GameSettings.h"
 #include "game/foundation/Names.h"
+#include "game/foundation/settings/GameSettings.h"
 
 #include <algorithm>
 #include <set>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/core/Json.h"
+#include "framework/encoding/Json.h"
 #include "game/field/grid/Coord.h"
 
 #include <string>

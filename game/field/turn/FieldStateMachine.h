@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/core/StateMachine.h"
+#include "framework/states/StateMachine.h"
 #include "game/foundation/Glimmerstep.h"
 
 namespace Glimmerstep {

@@ -4,7 +4,7 @@
 #include "game/data/user/User.h"
 #include "game/field/FieldSound.h"
 #include "game/field/GameFieldManager.h"
-#include "game/foundation/GameSettings.h"
+#include "game/foundation/settings/GameSettings.h"
 
 namespace Glimmerstep {
 

@@ -2,7 +2,7 @@
 
 #include "game/field/FieldMessages.h"
 #include "game/field/GameFieldManager.h"
-#include "game/foundation/GameMsgManager.h"
+#include "game/foundation/messages/GameMsgManager.h"
 
 namespace Glimmerstep {
 

@@ -1,6 +1,6 @@
 #include "game/club/eClubString.h"
-#include "game/foundation/GameSignals.h"
 #include "game/foundation/Names.h"
+#include "game/foundation/messages/GameSignals.h"
 #include "game/lobby/bars/UILobbyBottom.h"
 #include "game/lobby/bars/UILobbyClubScrollView.h"
 #include "game/lobby/bars/UILobbyGoldBox.h"

@@ -9,7 +9,7 @@
 #include "game/data/tables/ClubTables.h"
 #include "game/data/tables/GameTableManager.h"
 #include "game/data/user/User.h"
-#include "game/foundation/SoundHelper.h"
+#include "game/foundation/sound/SoundHelper.h"
 #include "game/lobby/ClubPicture.h"
 #include "game/lobby/UILobby.h"
 #include "game/ui/GameUIManager.h"

@@ -11,8 +11,8 @@
 #include "game/data/tables/ShopTables.h"
 #include "game/data/user/User.h"
 #include "game/foundation/BigIntHelper.h"
-#include "game/foundation/GameSignals.h"
-#include "game/foundation/SoundHelper.h"
+#include "game/foundation/messages/GameSignals.h"
+#include "game/foundation/sound/SoundHelper.h"
 #include "game/ui/GameUIManager.h"
 
 #include <fmt/format.h>

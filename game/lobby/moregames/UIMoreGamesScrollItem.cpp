@@ -7,10 +7,10 @@
 #include "game/data/tables/GameTableManager.h"
 #include "game/data/tables/RewardTables.h"
 #include "game/data/tables/WeightedDraw.h"
-#include "game/foundation/GameMsgManager.h"
 #include "game/foundation/Names.h"
-#include "game/foundation/SoundHelper.h"
 #include "game/foundation/TimeHelper.h"
+#include "game/foundation/messages/GameMsgManager.h"
+#include "game/foundation/sound/SoundHelper.h"
 #include "game/services/GameAnalytics.h"
 #include "game/ui/UIMessages.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/ui/UIScrollView.h"
+#include "framework/ui/widgets/UIScrollView.h"
 #include "game/foundation/Glimmerstep.h"
 
 namespace Engine {

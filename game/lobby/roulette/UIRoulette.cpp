@@ -3,9 +3,9 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Object.h"
-#include "game/foundation/SoundHelper.h"
-#include "game/foundation/SoundManager.h"
 #include "game/foundation/eResource.h"
+#include "game/foundation/sound/SoundHelper.h"
+#include "game/foundation/sound/SoundManager.h"
 
 #include <algorithm>
 #include <cmath>

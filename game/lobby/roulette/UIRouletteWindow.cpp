@@ -7,7 +7,7 @@
 #include "game/data/StringHelper.h"
 #include "game/data/eString.h"
 #include "game/data/user/User.h"
-#include "game/foundation/GameMsgManager.h"
+#include "game/foundation/messages/GameMsgManager.h"
 #include "game/lobby/roulette/RouletteDraw.h"
 #include "game/lobby/roulette/UIRoulette.h"
 #include "game/services/ads/GameAdsManager.h"

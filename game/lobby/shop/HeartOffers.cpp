@@ -9,7 +9,7 @@
 #include "game/data/tables/RewardTables.h"
 #include "game/data/tables/ShopTables.h"
 #include "game/data/user/User.h"
-#include "game/foundation/GameMsgManager.h"
+#include "game/foundation/messages/GameMsgManager.h"
 #include "game/scenes/GameSceneManager.h"
 #include "game/scenes/eScene.h"
 #include "game/services/GameAnalytics.h"

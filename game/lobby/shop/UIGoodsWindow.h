@@ -1,7 +1,7 @@
 #pragma once
 
-#include "framework/ui/UIScrollView.h"
-#include "game/foundation/GameSignals.h"
+#include "framework/ui/widgets/UIScrollView.h"
+#include "game/foundation/messages/GameSignals.h"
 #include "game/ui/GameUIWindow.h"
 
 namespace Glimmerstep {

@@ -1,6 +1,6 @@
 #include "game/lobby/shop/UILobbyShopWindow.h"
 
-#include "game/foundation/GameSignals.h"
+#include "game/foundation/messages/GameSignals.h"
 #include "game/ui/tutorial/TutorialManager.h"
 
 namespace Glimmerstep {

@@ -3,9 +3,9 @@
 #include "engine/core/Random.h"
 #include "game/data/tables/BlockTables.h"
 #include "game/data/tables/GameTableManager.h"
-#include "game/foundation/GainEventManager.h"
-#include "game/foundation/GamePoolManager.h"
 #include "game/foundation/Names.h"
+#include "game/foundation/pools/GainEventManager.h"
+#include "game/foundation/pools/GamePoolManager.h"
 #include "game/play/PlayScene.h"
 #include "game/play/hud/UIPlayScene.h"
 

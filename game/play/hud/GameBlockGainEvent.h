@@ -2,7 +2,7 @@
 
 #include "engine/draw/Image.h"
 #include "framework/ui/ItemGainEvent.h"
-#include "game/foundation/GameBasePool.h"
+#include "game/foundation/pools/GameBasePool.h"
 
 namespace Glimmerstep {
 

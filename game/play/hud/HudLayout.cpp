@@ -1,7 +1,7 @@
 #include "engine/draw/ParticleSystem.h"
 #include "engine/draw/SpriteRenderer.h"
 #include "game/data/eString.h"
-#include "game/foundation/SoundHelper.h"
+#include "game/foundation/sound/SoundHelper.h"
 #include "game/play/ePlayString.h"
 #include "game/play/hud/GameBlockGainEvent.h"
 #include "game/play/hud/UIPlayScene.h"

@@ -3,7 +3,7 @@
 #include "engine/draw/Image.h"
 #include "engine/text/Text.h"
 #include "framework/ui/ScreenFitters.h"
-#include "framework/ui/UIButton.h"
+#include "framework/ui/widgets/UIButton.h"
 #include "game/data/eItem.h"
 #include "game/foundation/Glimmerstep.h"
 

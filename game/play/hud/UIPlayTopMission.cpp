@@ -2,8 +2,8 @@
 
 #include "game/data/tables/GameTableManager.h"
 #include "game/field/blocks/BlockData.h"
-#include "game/foundation/SoundManager.h"
 #include "game/foundation/eResource.h"
+#include "game/foundation/sound/SoundManager.h"
 #include "game/play/PlayDataController.h"
 #include "game/play/hud/GameBlockGainEvent.h"
 

@@ -3,7 +3,7 @@
 #include "game/data/user/User.h"
 #include "game/field/FieldSorting.h"
 #include "game/field/GameFieldManager.h"
-#include "game/foundation/GameMsgManager.h"
+#include "game/foundation/messages/GameMsgManager.h"
 #include "game/play/PlayScene.h"
 #include "game/play/hud/UIPlayScene.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/scene/Object.h"
 #include "engine/scene/Templates.h"
-#include "framework/core/Msg.h"
+#include "framework/messages/Msg.h"
 #include "game/data/eItem.h"
 #include "game/field/blocks/BlockData.h"
 

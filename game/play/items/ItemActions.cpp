@@ -10,9 +10,9 @@
 #include "game/field/RandomPick.h"
 #include "game/field/effects/BlockEffect.h"
 #include "game/field/motion/BlockSwapping.h"
-#include "game/foundation/GameSettings.h"
 #include "game/foundation/Names.h"
-#include "game/foundation/SoundHelper.h"
+#include "game/foundation/settings/GameSettings.h"
+#include "game/foundation/sound/SoundHelper.h"
 #include "game/play/PlayScene.h"
 
 namespace Glimmerstep {

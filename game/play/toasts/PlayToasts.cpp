@@ -6,8 +6,8 @@
 #include "game/data/StringHelper.h"
 #include "game/data/tables/ClubTables.h"
 #include "game/data/tables/GameTableManager.h"
-#include "game/foundation/SoundHelper.h"
 #include "game/foundation/TweenHelper.h"
+#include "game/foundation/sound/SoundHelper.h"
 #include "game/play/PlayDataController.h"
 
 namespace Glimmerstep {

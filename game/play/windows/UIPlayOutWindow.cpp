@@ -1,6 +1,6 @@
 #include "game/play/windows/UIPlayOutWindow.h"
 
-#include "game/foundation/GameMsgManager.h"
+#include "game/foundation/messages/GameMsgManager.h"
 #include "game/play/PlayScene.h"
 #include "game/ui/UIMessages.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/motion/Tween.h"
 #include "game/data/user/User.h"
-#include "game/foundation/SoundHelper.h"
+#include "game/foundation/sound/SoundHelper.h"
 #include "game/scenes/GameSceneManager.h"
 
 namespace Glimmerstep {

@@ -1,6 +1,6 @@
 #include "game/foundation/GameConstants.h"
 #include "game/foundation/Names.h"
-#include "game/foundation/SoundHelper.h"
+#include "game/foundation/sound/SoundHelper.h"
 #include "game/scenes/start/TitleArt.h"
 #include "game/scenes/start/UILoginLoadGauge.h"
 #include "game/scenes/start/UILoginScene.h"

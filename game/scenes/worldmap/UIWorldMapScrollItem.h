@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/ui/UIPanel.h"
-#include "framework/ui/UIScrollView.h"
+#include "framework/ui/widgets/UIScrollView.h"
 #include "game/foundation/Glimmerstep.h"
 
 #include <map>

@@ -1,8 +1,8 @@
 #include "game/scenes/worldmap/WorldMapScene.h"
 
 #include "framework/core/Callback.h"
-#include "game/foundation/SoundManager.h"
 #include "game/foundation/eResource.h"
+#include "game/foundation/sound/SoundManager.h"
 #include "game/scenes/GameSceneManager.h"
 #include "game/scenes/worldmap/UIWorldMapScene.h"
 

@@ -2,7 +2,7 @@
 
 #include "framework/core/Callback.h"
 #include "framework/core/Console.h"
-#include "game/foundation/GameSettings.h"
+#include "game/foundation/settings/GameSettings.h"
 #include "game/services/ads/GameAdsManager.h"
 #include "platform/Services.h"
 

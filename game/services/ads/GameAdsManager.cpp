@@ -6,8 +6,8 @@
 #include "game/data/tables/AdsTables.h"
 #include "game/data/tables/GameTableManager.h"
 #include "game/data/user/User.h"
-#include "game/foundation/SoundManager.h"
-#include "game/foundation/WindowMessages.h"
+#include "game/foundation/messages/WindowMessages.h"
+#include "game/foundation/sound/SoundManager.h"
 #include "game/services/ads/AdMob.h"
 #include "platform/Services.h"
 

@@ -3,7 +3,7 @@
 #include "engine/core/Runtime.h"
 #include "framework/core/Callback.h"
 #include "framework/core/Console.h"
-#include "game/foundation/GameSettings.h"
+#include "game/foundation/settings/GameSettings.h"
 #include "game/services/net/Packets.h"
 #include "platform/Preferences.h"
 #include "platform/Services.h"

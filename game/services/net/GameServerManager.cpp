@@ -4,7 +4,7 @@
 #include "framework/core/SystemHelper.h"
 #include "game/data/tables/GameTableManager.h"
 #include "game/data/tables/StageTables.h"
-#include "game/foundation/WindowMessages.h"
+#include "game/foundation/messages/WindowMessages.h"
 #include "game/scenes/GameSceneManager.h"
 #include "game/services/net/Packets.h"
 

@@ -5,8 +5,8 @@
 #include "game/data/tables/GameTableManager.h"
 #include "game/data/tables/StageTables.h"
 #include "game/data/user/User.h"
-#include "game/foundation/DebugSettings.h"
-#include "game/foundation/GameSettings.h"
+#include "game/foundation/settings/DebugSettings.h"
+#include "game/foundation/settings/GameSettings.h"
 #include "game/services/net/GameServerManager.h"
 #include "game/services/social/GameSocialManager.h"
 

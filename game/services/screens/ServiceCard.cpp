@@ -7,7 +7,7 @@
 #include "engine/ui/Button.h"
 #include "game/data/StringHelper.h"
 #include "game/foundation/GameTimeManager.h"
-#include "game/foundation/SoundHelper.h"
+#include "game/foundation/sound/SoundHelper.h"
 #include "game/services/screens/eServiceString.h"
 
 namespace Glimmerstep {

@@ -5,7 +5,7 @@
 #include "game/data/tables/GameTableManager.h"
 #include "game/data/tables/RewardTables.h"
 #include "game/data/user/User.h"
-#include "game/foundation/GameMsgManager.h"
+#include "game/foundation/messages/GameMsgManager.h"
 #include "game/services/social/GameSocialManager.h"
 #include "game/ui/UIMessages.h"
 

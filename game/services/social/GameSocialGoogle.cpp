@@ -8,7 +8,7 @@
 #include "game/data/save/UserSerialize.h"
 #include "game/data/user/User.h"
 #include "game/foundation/GameConstants.h"
-#include "game/foundation/WindowMessages.h"
+#include "game/foundation/messages/WindowMessages.h"
 #include "game/scenes/GameSceneManager.h"
 #include "game/services/social/GameServicesIds.h"
 #include "platform/services/GameServices.h"

@@ -1,7 +1,7 @@
 #include "game/services/social/GameSocialManager.h"
 
 #include "game/data/StringHelper.h"
-#include "game/foundation/WindowMessages.h"
+#include "game/foundation/messages/WindowMessages.h"
 
 namespace Glimmerstep {
 

@@ -2,7 +2,7 @@
 
 #include "framework/core/Callback.h"
 #include "framework/core/SystemHelper.h"
-#include "game/foundation/RefreshMessages.h"
+#include "game/foundation/messages/RefreshMessages.h"
 
 namespace Glimmerstep {
 

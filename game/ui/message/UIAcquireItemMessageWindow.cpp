@@ -1,6 +1,6 @@
 #include "game/ui/message/UIAcquireItemMessageWindow.h"
 
-#include "game/foundation/SoundHelper.h"
+#include "game/foundation/sound/SoundHelper.h"
 #include "game/ui/WindowCreateData.h"
 
 #include <utility>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/text/Text.h"
-#include "game/foundation/GameSignals.h"
+#include "game/foundation/messages/GameSignals.h"
 #include "game/ui/GameUIWindow.h"
 
 namespace Glimmerstep {

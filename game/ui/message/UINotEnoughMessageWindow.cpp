@@ -7,7 +7,7 @@
 #include "game/data/tables/GameTableManager.h"
 #include "game/data/tables/ShopTables.h"
 #include "game/data/user/User.h"
-#include "game/foundation/SoundHelper.h"
+#include "game/foundation/sound/SoundHelper.h"
 #include "game/scenes/GameSceneManager.h"
 #include "game/services/ads/GameAdsManager.h"
 #include "game/ui/GameUIManager.h"

@@ -5,9 +5,9 @@
 #include "game/data/tables/GameTableManager.h"
 #include "game/data/tables/RewardTables.h"
 #include "game/data/user/User.h"
-#include "game/foundation/GameMsgManager.h"
 #include "game/foundation/Names.h"
-#include "game/foundation/SoundHelper.h"
+#include "game/foundation/messages/GameMsgManager.h"
+#include "game/foundation/sound/SoundHelper.h"
 #include "game/services/GameAnalytics.h"
 #include "game/ui/UIMessages.h"
 

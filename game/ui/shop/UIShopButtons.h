@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/ui/UIButton.h"
+#include "framework/ui/widgets/UIButton.h"
 #include "game/foundation/Glimmerstep.h"
 #include "platform/BigInt.h"
 

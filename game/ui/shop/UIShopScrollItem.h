@@ -1,7 +1,7 @@
 #pragma once
 
-#include "framework/ui/UIButton.h"
-#include "framework/ui/UIScrollView.h"
+#include "framework/ui/widgets/UIButton.h"
+#include "framework/ui/widgets/UIScrollView.h"
 #include "game/foundation/Glimmerstep.h"
 #include "game/foundation/eResource.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/Object.h"
-#include "framework/ui/UIScrollView.h"
+#include "framework/ui/widgets/UIScrollView.h"
 #include "game/foundation/Glimmerstep.h"
 
 #include <utility>

@@ -2,7 +2,7 @@
 
 #include "engine/ui/ScrollRect.h"
 #include "framework/ui/UIPanel.h"
-#include "framework/ui/UIScrollView.h"
+#include "framework/ui/widgets/UIScrollView.h"
 #include "game/ui/WindowCreateData.h"
 #include "game/ui/kit/Buttons.h"
 

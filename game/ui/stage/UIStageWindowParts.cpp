@@ -3,7 +3,7 @@
 #include "game/data/StringHelper.h"
 #include "game/data/tables/GameTableManager.h"
 #include "game/data/user/User.h"
-#include "game/foundation/SoundHelper.h"
+#include "game/foundation/sound/SoundHelper.h"
 
 namespace Glimmerstep {
 

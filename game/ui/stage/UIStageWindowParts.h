@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/motion/Animator.h"
-#include "framework/ui/UIButton.h"
 #include "framework/ui/UIPanel.h"
+#include "framework/ui/widgets/UIButton.h"
 #include "game/ui/WindowCreateData.h"
 #include "game/ui/kit/Buttons.h"
 

@@ -5,7 +5,7 @@
 #include "game/data/user/User.h"
 #include "game/foundation/BigIntHelper.h"
 #include "game/foundation/Names.h"
-#include "game/foundation/SoundHelper.h"
+#include "game/foundation/sound/SoundHelper.h"
 #include "game/scenes/GameSceneManager.h"
 #include "game/ui/GameUIManager.h"
 

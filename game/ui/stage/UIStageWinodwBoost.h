@@ -1,7 +1,7 @@
 #pragma once
 
-#include "framework/ui/UIButton.h"
 #include "framework/ui/UIPanel.h"
+#include "framework/ui/widgets/UIButton.h"
 #include "game/data/tables/ShopTables.h"
 #include "game/scenes/LoadSceneData.h"
 #include "game/ui/GameUIWindow.h"

@@ -1,5 +1,5 @@
 #include "game/data/StringHelper.h"
-#include "game/foundation/SoundHelper.h"
+#include "game/foundation/sound/SoundHelper.h"
 #include "game/ui/WindowCreateData.h"
 #include "game/ui/kit/Kit.h"
 #include "game/ui/tips/UITipWindow.h"

@@ -1,4 +1,4 @@
-#include "framework/core/Json.h"
+#include "framework/encoding/Json.h"
 
 #include <gmock/gmock.h>
 

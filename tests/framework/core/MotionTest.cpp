@@ -1,7 +1,7 @@
 #include "engine/motion/Curve.h"
-#include "framework/core/MathHelper.h"
-#include "framework/core/Mover.h"
 #include "framework/core/RoutineHelper.h"
+#include "framework/math/MathHelper.h"
+#include "framework/math/Mover.h"
 #include "tests/support/engine/EngineTest.h"
 
 namespace Zumbrel {

@@ -1,5 +1,5 @@
-#include "framework/core/FrameMsgManager.h"
-#include "framework/core/ThreadMsgManager.h"
+#include "framework/messages/FrameMsgManager.h"
+#include "framework/messages/ThreadMsgManager.h"
 #include "tests/support/engine/EngineTest.h"
 
 namespace Zumbrel {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/core/ObjectPoolManager.h"
+#include "framework/pools/ObjectPoolManager.h"
 
 namespace Zumbrel {
 

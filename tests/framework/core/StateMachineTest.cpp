@@ -1,4 +1,4 @@
-#include "framework/core/StateFunction.h"
+#include "framework/states/StateFunction.h"
 #include "tests/support/engine/EngineTest.h"
 
 namespace Zumbrel {

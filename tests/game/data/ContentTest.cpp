@@ -6,7 +6,7 @@
 #include "game/data/tables/RewardTables.h"
 #include "game/data/tables/ShopTables.h"
 #include "game/data/tables/StageTables.h"
-#include "game/foundation/GameSettings.h"
+#include "game/foundation/settings/GameSettings.h"
 #include "tests/support/foundation/ContentReferences.h"
 #include "tests/support/foundation/FoundationTest.h"
 

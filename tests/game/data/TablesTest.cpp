@@ -1,5 +1,5 @@
-#include "engine/text/Text.h"
 #include "engine/scene/Object.h"
+#include "engine/text/Text.h"
 #include "game/data/StringHelper.h"
 #include "game/data/UIStringTableApplyer.h"
 #include "game/data/tables/BlockTables.h"
@@ -60,7 +60,8 @@ TEST_F(TablesTest, RowsOfVaryingLengthAndOddValuesAreReadAsMeant) {
     EXPECT_THAT(table<MatchRuleTable>().getIdsByMatchCount(3), ElementsAre(1));
 
     const DamageBlockRow& damage = *tableRow<DamageBlockRow>(1);
-    EXPECT_THAT((std::array{damage.getBlockIdByHp(0), damage.getBlockIdByHp(2), damage.getBlockIdByHp(3)}), ElementsAre(0, 52, 0));
+    EXPECT_THAT((std::array{damage.getBlockIdByHp(0), damage.getBlockIdByHp(2), damage.getBlockIdByHp(3)}),
+                ElementsAre(0, 52, 0));
 
     EXPECT_EQ(tableRow<MakingRuleRow>(1)->swapDir, eSwapDir::None);
     EXPECT_FALSE(tableRow<BlockInitRow>(1)->isGravity);
@@ -101,8 +102,9 @@ TEST_F(TablesTest, LookupsKeepTheFileOrderAndMatchExactly) {
 }
 
 TEST_F(TablesTest, TheDeviceLanguagePicksTheColumn) {
-    const std::pair<const char*, const char*> cases[] = {{"ko_KR", "kr"}, {"ja", "jp"}, {"zh_CN", "cn"}, {"zh_TW", "tw"},
-        {"vi_VN", "vn"}, {"th_TH", "th"}, {"ru_RU", "ru"}, {"id_ID", "id"}, {"fr_CA", "fr"}, {"de_DE", "en"}, {"sv_SE", "en"}};
+    const std::pair<const char*, const char*> cases[] = {
+        {"ko_KR", "kr"}, {"ja", "jp"},    {"zh_CN", "cn"}, {"zh_TW", "tw"}, {"vi_VN", "vn"}, {"th_TH", "th"},
+        {"ru_RU", "ru"}, {"id_ID", "id"}, {"fr_CA", "fr"}, {"de_DE", "en"}, {"sv_SE", "en"}};
     for (const auto& [locale, text] : cases) {
         testPlatform.device().locale = locale;
         killGame();

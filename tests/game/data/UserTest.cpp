@@ -1,7 +1,8 @@
 #include "game/data/StringHelper.h"
 #include "game/data/tables/GameTableManager.h"
-#include "game/foundation/GameSignals.h"
+#include "game/foundation/messages/GameSignals.h"
 #include "tests/support/foundation/FoundationTest.h"
+
 #include <climits>
 
 namespace Glimmerstep {
@@ -18,7 +19,8 @@ protected:
         replaceTable("Stage", {"1 0 a a 0 0 0 0 0", "2 0 b b 0 0 0 0 0", "9 1 t t 0 0 0 0 0", "3 0 c c 0 0 0 0 0"});
         replaceTable("Club", {"1 0 a 0 0 1 0 0 0 0 a", "2 0 a 0 0 0 0 0 1 0 a"});
         replaceTable("ClubGoldBox", {"1 1 1 50 a 7", "2 1 2 80 a 9", "3 2 1 30 a 0"});
-        replaceTable("Dancer", {"1 1 0 0 0 a 0 100 25 10 3 5 2 1 0", "2 1 0 0 0 a 0 1 1 1 1 5 9 0 1", "3 2 0 0 0 a 0 1 1 1 1 5 9 0 3"});
+        replaceTable("Dancer", {"1 1 0 0 0 a 0 100 25 10 3 5 2 1 0", "2 1 0 0 0 a 0 1 1 1 1 5 9 0 1",
+                                "3 2 0 0 0 a 0 1 1 1 1 5 9 0 3"});
         replaceTable("Deco", {"1 1 0 a 2 0 1 0 0 0 0", "2 1 0 a 5 0 1 0 0 0 0", "3 2 0 a 7 0 1 0 0 0 0"});
         replaceTable("Tutorial", {"4 0 0 a 0 a 0 0 0 0 0 0 0 0", "2 0 0 a 0 a 0 0 0 0 0 0 0 0"});
         startGame();
@@ -102,7 +104,8 @@ TEST_F(UserTest, AStageKeepsItsBestResult) {
 
 TEST_F(UserTest, ClearingStagesMovesOnToTheNextStageAndDancer) {
     const auto progress = [&] {
-        return std::array{stages.GetLatestStageId(), tables().getLatestClearDancerStageCondition(), tables().getNotClearDancerStageCondition()};
+        return std::array{stages.GetLatestStageId(), tables().getLatestClearDancerStageCondition(),
+                          tables().getNotClearDancerStageCondition()};
     };
     stages.ClearStage(2);
     EXPECT_THAT(progress(), ElementsAre(1, 0, 1));

@@ -1,7 +1,7 @@
 #include "engine/draw/ParticleSystem.h"
 #include "game/field/effects/BlockEffect.h"
 #include "game/field/effects/CameraShake.h"
-#include "game/foundation/GamePoolManager.h"
+#include "game/foundation/pools/GamePoolManager.h"
 #include "tests/game/field/FieldTest.h"
 
 namespace Glimmerstep {

@@ -1,8 +1,8 @@
 #include "engine/core/Random.h"
 #include "framework/core/Console.h"
 #include "game/field/blocks/BlockWarpData.h"
-#include "game/foundation/GamePoolManager.h"
-#include "game/foundation/GameSettings.h"
+#include "game/foundation/pools/GamePoolManager.h"
+#include "game/foundation/settings/GameSettings.h"
 #include "tests/game/field/FieldTest.h"
 
 #include <fmt/format.h>

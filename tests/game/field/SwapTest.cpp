@@ -1,5 +1,5 @@
 #include "engine/motion/Animator.h"
-#include "game/foundation/GameSettings.h"
+#include "game/foundation/settings/GameSettings.h"
 #include "tests/game/field/FieldTest.h"
 
 namespace Glimmerstep {

@@ -5,6 +5,7 @@
 #include "game/foundation/TimeHelper.h"
 #include "game/foundation/TweenHelper.h"
 #include "tests/support/foundation/FoundationTest.h"
+
 #include <cmath>
 
 namespace Glimmerstep {
@@ -33,7 +34,8 @@ TEST_F(HelpersTest, GoldIsAbbreviatedInBothForms) {
 }
 
 TEST_F(HelpersTest, TheSuffixesRunFromAToZZ) {
-    const std::pair<int, const char*> cases[] = {{26, "1.00 Z"}, {27, "1.00 AA"}, {52, "1.00 AZ"}, {53, "1.00 BA"}, {702, "1.00 ZZ"}, {703, "1.00"}};
+    const std::pair<int, const char*> cases[] = {{26, "1.00 Z"},  {27, "1.00 AA"},  {52, "1.00 AZ"},
+                                                 {53, "1.00 BA"}, {702, "1.00 ZZ"}, {703, "1.00"}};
     for (const auto& [unit, text] : cases)
         EXPECT_EQ(BigIntHelper::BigIntToString(BigInt::parse("1" + std::string(2 * unit, '0'))), text);
 }
@@ -71,7 +73,8 @@ TEST_F(HelpersTest, AWindowOpensInAPausedGameOnlyOnUnscaledTime) {
     Object& toast = world().create("Toast");
     bool isOpen = false;
     frameTime().setScale(0);
-    TweenHelper::openWindowScale(pauseWindow, {}, [&] { isOpen = true; }, true);
+    TweenHelper::openWindowScale(
+        pauseWindow, {}, [&] { isOpen = true; }, true);
     TweenHelper::openWindowScale(toast);
     runFor(0.5f);
 

@@ -2,11 +2,11 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Templates.h"
 #include "framework/core/Console.h"
-#include "framework/core/Json.h"
-#include "game/foundation/DebugSettings.h"
-#include "game/foundation/GameBasePool.h"
-#include "game/foundation/GamePoolManager.h"
-#include "game/foundation/GameSettings.h"
+#include "framework/encoding/Json.h"
+#include "game/foundation/pools/GameBasePool.h"
+#include "game/foundation/pools/GamePoolManager.h"
+#include "game/foundation/settings/DebugSettings.h"
+#include "game/foundation/settings/GameSettings.h"
 #include "platform/StartupError.h"
 #include "tests/support/foundation/FoundationTest.h"
 
@@ -37,7 +37,8 @@ TEST_F(SettingsTest, UnusableSettingsStopTheStartAndSayWhy) {
     for (const auto& [text, reason] : cases) {
         killGame();
         resources().overrideText("Settings/GameSettings", text);
-        EXPECT_THAT([] { GameSettings::instance(); }, ThrowsMessage<Platform::StartupError>(AllOf(HasSubstr("GameSettings.json"), HasSubstr(reason))));
+        EXPECT_THAT([] { GameSettings::instance(); },
+                    ThrowsMessage<Platform::StartupError>(AllOf(HasSubstr("GameSettings.json"), HasSubstr(reason))));
     }
 }
 

@@ -1,7 +1,8 @@
-#include "framework/ui/UIButton.h"
-#include "game/foundation/SoundHelper.h"
-#include "game/foundation/SoundManager.h"
-#include "game/foundation/Speaker.h"
+#include "game/foundation/sound/SoundManager.h"
+
+#include "framework/ui/widgets/UIButton.h"
+#include "game/foundation/sound/SoundHelper.h"
+#include "game/foundation/sound/Speaker.h"
 #include "tests/support/foundation/FoundationTest.h"
 
 namespace Glimmerstep {
@@ -90,7 +91,9 @@ TEST_F(SoundManagerTest, SoundWaitsWhileAnAdvertCloses) {
 }
 
 TEST_F(SoundManagerTest, APlaylistGoesRoundUntilOtherMusicIsPlayed) {
-    const auto hear = [&](eResource id) { return runUntil([&] { return playing(SoundType::Bgm) == std::vector{id}; }, 5); };
+    const auto hear = [&](eResource id) {
+        return runUntil([&] { return playing(SoundType::Bgm) == std::vector{id}; }, 5);
+    };
     sound.playBgmList({static_cast<int>(SESwap), static_cast<int>(SEGetStar)});
     EXPECT_TRUE(hear(SEGetStar));
     EXPECT_TRUE(hear(SESwap));

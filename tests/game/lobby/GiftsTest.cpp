@@ -1,9 +1,9 @@
 #include "engine/audio/AudioSource.h"
 #include "game/data/tables/GameTableManager.h"
 #include "game/data/tables/RewardTables.h"
-#include "game/foundation/SoundManager.h"
-#include "game/foundation/Speaker.h"
 #include "game/foundation/eResource.h"
+#include "game/foundation/sound/SoundManager.h"
+#include "game/foundation/sound/Speaker.h"
 #include "game/lobby/roulette/RouletteDraw.h"
 #include "tests/support/game/GameTest.h"
 

@@ -5,7 +5,7 @@
 #include "game/data/eString.h"
 #include "game/data/tables/GameTableManager.h"
 #include "game/foundation/GameConstants.h"
-#include "game/foundation/GameSettings.h"
+#include "game/foundation/settings/GameSettings.h"
 #include "game/scenes/start/UILoginLoadGauge.h"
 #include "game/services/social/GameSocialManager.h"
 #include "tests/support/game/ShellTest.h"

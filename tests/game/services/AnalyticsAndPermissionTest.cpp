@@ -1,5 +1,5 @@
 #include "game/data/StringHelper.h"
-#include "game/foundation/GameSignals.h"
+#include "game/foundation/messages/GameSignals.h"
 #include "game/services/AndroidPermissionPlugin.h"
 #include "game/services/GameAnalytics.h"
 #include "game/services/ServiceSetup.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/data/StringHelper.h"
-#include "game/foundation/GameSignals.h"
+#include "game/foundation/messages/GameSignals.h"
 #include "tests/support/game/GameTest.h"
 
 namespace Glimmerstep {

@@ -1,5 +1,5 @@
 #include "game/foundation/GameConstants.h"
-#include "game/foundation/GameSettings.h"
+#include "game/foundation/settings/GameSettings.h"
 #include "tests/support/game/PlayTest.h"
 
 #include <gmock/gmock.h>

@@ -9,8 +9,8 @@
 #include "game/data/tables/RewardTables.h"
 #include "game/data/tables/ShopTables.h"
 #include "game/data/tables/StageTables.h"
-#include "game/foundation/GameSettings.h"
 #include "game/foundation/Names.h"
+#include "game/foundation/settings/GameSettings.h"
 
 #include <algorithm>
 

@@ -7,10 +7,10 @@
 #include "game/data/save/UserSerialize.h"
 #include "game/data/tables/GameTableManager.h"
 #include "game/foundation/GameConstants.h"
-#include "game/foundation/GameMsgManager.h"
-#include "game/foundation/GamePoolManager.h"
-#include "game/foundation/GameSettings.h"
-#include "game/foundation/SoundManager.h"
+#include "game/foundation/messages/GameMsgManager.h"
+#include "game/foundation/pools/GamePoolManager.h"
+#include "game/foundation/settings/GameSettings.h"
+#include "game/foundation/sound/SoundManager.h"
 
 #include <algorithm>
 

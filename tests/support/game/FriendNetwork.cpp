@@ -4,7 +4,7 @@
 #include "framework/core/Callback.h"
 #include "framework/device/GraphicHelper.h"
 #include "framework/tables/AES.h"
-#include "game/foundation/GameSettings.h"
+#include "game/foundation/settings/GameSettings.h"
 #include "game/services/net/GameRealServer.h"
 #include "game/services/net/GameServerManager.h"
 #include "game/services/social/GameSocialManager.h"

@@ -1,7 +1,7 @@
 #include "tests/support/game/GameTest.h"
 
 #include "framework/core/Console.h"
-#include "game/foundation/DebugSettings.h"
+#include "game/foundation/settings/DebugSettings.h"
 #include "game/services/ads/GameAdsManager.h"
 
 #include <fmt/format.h>

@@ -2,7 +2,7 @@
 
 #include "engine/scene/World.h"
 #include "framework/core/Callback.h"
-#include "game/foundation/GameSettings.h"
+#include "game/foundation/settings/GameSettings.h"
 #include "game/scenes/SceneTemplates.h"
 #include "game/services/ServiceSetup.h"
 #include "game/ui/UITemplates.h"
