@@ -169,6 +169,34 @@ TEST_F(LobbyTest, BuyingTheAdvertsOffDropsTheBarForGood) {
     EXPECT_EQ(object("Bottom").anchoredPosition().y, 0);
 }
 
+TEST_F(LobbyTest, AShoppingTripIsKeptThoughTheGameIsKilled) {
+    clearStages(10);
+    setGold(100'000);
+    const int hearts = wallet().Heart();
+    const int hammers = user().userItemData().GetItemCount(eItem::Hammer);
+    goToLobby();
+    for (const char* button :
+         {"Dancer2Button", "Dancer3Button", "Dancer4Button", "Bottom/Shop", "DecoTab", "DecoList/Row1/Buy",
+          "GoldBoxTab", "GoldBoxList/Row1/Buy", "HeartTab", "HeartList/Row2/Buy"})
+        press(button);
+    takeReward();
+    for (const char* button : {"UILobbyShopWindow/Close", "ClubTile2", "UIClubWindow/Buy", "Bottom/Play"})
+        press(button);
+    waitForScene(eScene::WorldMap);
+    press("Bottom/Items");
+    press("ItemList/Row1/Buy");
+    const BigInt gold = wallet().Gold();
+
+    killAndRestart();
+    EXPECT_EQ(dancers().BuyCount(), 4);
+    EXPECT_TRUE(user().userDecoData().IsBuy(1));
+    EXPECT_EQ(clubs().GetGoldBoxLevel(1), 2);
+    EXPECT_TRUE(clubs().IsBuy(2));
+    EXPECT_EQ(wallet().Heart(), hearts + 1);
+    EXPECT_GT(user().userItemData().GetItemCount(eItem::Hammer), hammers);
+    EXPECT_EQ(wallet().Gold(), gold);
+}
+
 TEST_F(LobbyTest, TheBackKeyClosesAWindowBeforeItAsksToQuit) {
     goToLobby();
     press("Statistics");
