@@ -114,7 +114,7 @@ void Monkey::findLobby() {
                                  "Resume",
                                  "UIMessageWindow/Yes",
                                  "GiveUp",
-                                 "UIOptionWindow/Quit",
+                                 "Play/UIOptionWindow/Quit",
                                  "Skip",
                                  "Login/Start"};
     const GameSceneManager& scenes = GameSceneManager::Instance();
