@@ -1,45 +1,38 @@
 #include "game/foundation/ResourceManager.h"
 
+#include "engine/scene/World.h"
 #include "framework/core/Console.h"
 #include "game/data/tables/GameTableManager.h"
 
 namespace Glimmerstep {
-namespace {
 
-template <class Pointer>
-Pointer reportMissing(Pointer resource, std::string_view resPath) {
-    if (!resource)
-        Console::error("{0} is not found", resPath);
-    return resource;
+Object* ResourceManager::instantiate(std::string_view resPath, Object* parent) {
+    const Builder* builder = getResource<Builder>(resPath);
+    return builder ? &world().instantiate(*builder, std::string(resPath.substr(resPath.rfind('/') + 1)), parent)
+                   : nullptr;
 }
 
-} // namespace
-
-Object* ResourceManager::instantiate(std::string_view resPath, Object* parent) const {
-    return reportMissing(templates().instantiate(resPath, parent), resPath);
-}
-
-Object* ResourceManager::instantiate(IntKey resourceId, Object* parent) const {
-    const std::string path = tables().getResourceFullPath(resourceId);
+Object* ResourceManager::instantiate(IntKey resourceId, Object* parent) {
+    const std::string path = pathOf(resourceId);
     return path.empty() ? nullptr : instantiate(path, parent);
 }
 
-SpritePtr ResourceManager::getSprite(std::string_view resPath) const {
-    return reportMissing(findSprite(resPath.substr(resPath.rfind('/') + 1)), resPath);
+SpritePtr ResourceManager::getSprite(std::string_view resPath) {
+    SpritePtr sprite = findSprite(resPath.substr(resPath.rfind('/') + 1));
+    return sprite ? sprite : getResource<Sprite>(resPath);
 }
 
-AudioClipPtr ResourceManager::getAudioClip(std::string_view resPath) {
-    if (const auto cached = m_clips.find(resPath); cached != m_clips.end())
-        return cached->second;
-    AudioClipPtr clip = reportMissing(loadAudioClip(resPath), resPath);
-    if (clip)
-        m_clips.emplace(resPath, clip);
-    return clip;
+std::string ResourceManager::pathOf(IntKey resourceId) {
+    return tables().getResourceFullPath(resourceId);
 }
 
-AudioClipPtr ResourceManager::getAudioClip(IntKey resourceId) {
-    const std::string path = tables().getResourceFullPath(resourceId);
-    return path.empty() ? nullptr : getAudioClip(path);
+const std::any* ResourceManager::findCached(std::string_view resPath) const {
+    const auto cached = m_resources.find(resPath);
+    return cached != m_resources.end() ? &cached->second : nullptr;
+}
+
+void ResourceManager::reportMissing(std::string_view resPath) {
+    Console::error("{0} is not found", resPath);
 }
 
 } // namespace Glimmerstep

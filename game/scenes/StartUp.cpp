@@ -5,6 +5,7 @@
 #include "game/data/save/UserSerialize.h"
 #include "game/data/tables/GameTableManager.h"
 #include "game/data/user/User.h"
+#include "game/foundation/ResourceManager.h"
 #include "game/foundation/messages/GameMsgManager.h"
 #include "game/foundation/pools/GamePoolManager.h"
 #include "game/foundation/settings/DebugSettings.h"
@@ -62,6 +63,7 @@ void StartUp::prepareWindows() {
 bool StartUp::loadGame() {
     return endRunOnFailure([] {
         tables().initialize();
+        ResourceManager::Instance().initialize();
         GameMsgManager::Instance().initialize();
         loadPlayer();
         SoundManager::Instance().initialize();

@@ -51,7 +51,7 @@ void SoundManager::play(IntKey resId, SoundType type, float prevFadeOut, float c
 AudioClipPtr SoundManager::clipOf(int resId) {
     const auto [entry, isNew] = m_clips.try_emplace(resId);
     if (isNew)
-        entry->second = ResourceManager::Instance().getAudioClip(resId);
+        entry->second = ResourceManager::Instance().getResource<AudioClip>(resId);
     return entry->second;
 }
 
