@@ -4,6 +4,7 @@
 #include "game/foundation/ResourceManager.h"
 #include "game/foundation/TimeHelper.h"
 #include "game/foundation/TweenHelper.h"
+#include "game/foundation/pools/GainEventManager.h"
 #include "tests/support/foundation/FoundationTest.h"
 
 #include <cmath>
@@ -92,6 +93,48 @@ TEST_F(HelpersTest, AMissingResourceIsReportedAndGivesNull) {
     expectError("No/Template is not found");
     EXPECT_EQ(manager.instantiate(777), nullptr);
     expectError("777 is not found");
+}
+
+/// Takes off only after a long wait, so that it is still flying when the test looks.
+class SlowFlight : public ItemGainEvent {
+public:
+    static constexpr float kWait = 100;
+    SlowFlight() { m_delayRange = {kWait, kWait}; }
+};
+
+TEST_F(HelpersTest, AFlightThatHasEndedIsForgottenAtTheNextUpdate) {
+    GainEventManager& flights = GainEventManager::Instance();
+    Object& counter = world().create("Counter");
+    const auto fly = [&]() -> ItemGainEvent& {
+        return ItemGainEvent::create<SlowFlight>(Vec2(0), counter, 1, 1, 0, "", {});
+    };
+    ItemGainEvent& ended = fly();
+    ItemGainEvent& flying = fly();
+    for (ItemGainEvent* flight : {&ended, &flying, &ended})
+        flights.addGainEvent(*flight);
+    ended.object().destroy();
+    stepFrames();
+    EXPECT_EQ(flights.gainEvents().size(), 2u);
+
+    flights.update();
+    ASSERT_EQ(flights.gainEvents().size(), 1u);
+    EXPECT_EQ(flights.gainEvents().front().get(), &flying);
+    flights.Dispose();
+    EXPECT_TRUE(flights.gainEvents().empty());
+}
+
+TEST_F(HelpersTest, AResourceIsLoadedOnceAsTheKindFirstAskedFor) {
+    ResourceManager& manager = ResourceManager::Instance();
+    const AudioClipPtr click = manager.getResource<AudioClip>(eResource::SEClick);
+    ASSERT_NE(click, nullptr);
+    EXPECT_EQ(manager.getResource<AudioClip>("Sound/SE/SEClick"), click);
+    EXPECT_EQ(manager.getResource<Sprite>("Sound/SE/SEClick"), nullptr);
+    EXPECT_EQ(manager.getResource<Builder>("Sound/SE/SEClick"), nullptr);
+
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        EXPECT_EQ(manager.getResource<AudioClip>("Sound/SE/Nothing"), nullptr);
+        expectError("Sound/SE/Nothing is not found");
+    }
 }
 
 } // namespace
