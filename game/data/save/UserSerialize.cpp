@@ -58,6 +58,38 @@ void keepUnreadable(std::string_view key, const std::string& text) {
     Console::warning("The saved {0} cannot be read; it is kept as {1}", key, spareKey);
 }
 
+void writeText(eDataKeyIndex key, std::string_view json) {
+    preferences().setString(keyText(key), encipher(json));
+}
+
+bool flush() {
+    return preferences().flush();
+}
+
+/// Hands the record to the preferences, for the next flush.
+template <class Record>
+void stage(const Record& record) {
+    writeText(Record::kKey, Json::write(record.m_data));
+}
+
+/// Merges the stored body onto the defaults and hands the result to the preferences. False when nothing was stored,
+/// or nothing that can be read.
+template <class Record>
+bool readStored(Record& record) {
+    const std::string_view key = keyText(Record::kKey);
+    if (!preferences().hasKey(key))
+        return false;
+    const std::string text = preferences().getString(key);
+    const auto body = Json::tryRead<typename Record::Data>(decipher(text));
+    if (!body) {
+        keepUnreadable(key, text);
+        return false;
+    }
+    record.SetData(*body);
+    stage(record);
+    return true;
+}
+
 /// Puts the records' texts back as they were when it was made.
 class StoredTexts {
 public:
@@ -85,27 +117,29 @@ void UserSerialize::forEachRecord(Visitor visit) {
     std::apply([&]<class... Records>(std::optional<Records>&...) { (visit(CheckData<Records>()), ...); }, m_records);
 }
 
-void UserSerialize::writeText(eDataKeyIndex key, std::string_view json) {
-    preferences().setString(keyText(key), encipher(json));
+template <class Visitor>
+void UserSerialize::visitRecord(eDataKeyIndex key, Visitor visit) {
+    std::apply(
+        [&]<class... Records>(std::optional<Records>&...) {
+            ((Records::kKey == key ? visit(CheckData<Records>()) : void()), ...);
+        },
+        m_records);
 }
 
-bool UserSerialize::flush() {
-    return preferences().flush();
+void UserSerialize::ReadData(eDataKeyIndex key) {
+    visitRecord(key, [](auto& record) {
+        if (readStored(record))
+            flush();
+    });
 }
 
 void UserSerialize::ReadAllData() {
-    forEachRecord([]<class Record>(Record& record) {
-        const std::string_view key = keyText(Record::kKey);
-        if (!preferences().hasKey(key))
-            return;
-        const std::string text = preferences().getString(key);
-        if (const auto body = Json::tryRead<typename Record::Data>(decipher(text))) {
-            record.SetData(*body);
-            writeText(Record::kKey, Json::write(record.m_data));
-        } else {
-            keepUnreadable(key, text);
-        }
-    });
+    forEachRecord([](auto& record) { readStored(record); });
+    flush();
+}
+
+void UserSerialize::WriteData(eDataKeyIndex key) {
+    visitRecord(key, [](const auto& record) { stage(record); });
     flush();
 }
 
@@ -115,7 +149,7 @@ void UserSerialize::WriteAllData() {
 }
 
 void UserSerialize::stageAllData() {
-    forEachRecord([](const auto& record) { writeText(record.kKey, Json::write(record.m_data)); });
+    forEachRecord([](const auto& record) { stage(record); });
 }
 
 std::string UserSerialize::GetParseCloudDataToByte() {
@@ -166,6 +200,13 @@ bool UserSerialize::SetRestoreData(std::string_view json) {
     if (loadData)
         SetRestoreData(*loadData);
     return loadData.has_value();
+}
+
+std::optional<std::string> UserSerialize::GetCompareRestoredData(std::string_view json) {
+    const std::optional<RestoreData> loadData = json.empty() ? std::nullopt : Json::tryRead<RestoreData>(json);
+    if (!json.empty() && !loadData)
+        return std::nullopt;
+    return Json::write(GetCompareRestoredData(loadData));
 }
 
 RestoreData UserSerialize::GetCompareRestoredData(const std::optional<RestoreData>& loadData) {

@@ -42,13 +42,16 @@ public:
     template <UserSerializeData Record>
     void SetData(const typename Record::Data& data) {
         CheckData<Record>().SetData(data);
-        writeText(Record::kKey, Json::write(GetData<Record>()));
-        flush();
+        WriteData(Record::kKey);
     }
 
-    /// Reads each stored record, merges it onto today's defaults and writes it back. One that cannot be read gives the
-    /// defaults, and its text is first kept under its key plus ".unreadable".
+    /// Reads the stored record, merges it onto today's defaults and writes it back. A record that is not stored keeps
+    /// its defaults, unwritten; so does one that cannot be read, whose text is first kept under its key plus
+    /// ".unreadable".
+    void ReadData(eDataKeyIndex key);
     void ReadAllData();
+    /// Has the record on disk before returning.
+    void WriteData(eDataKeyIndex key);
     void WriteAllData();
 
     /// The cloud save: all ten records as enciphered text.
@@ -58,6 +61,7 @@ public:
     [[nodiscard]] bool SetParseCloudData(std::string_view bytes);
     /// The same two, in plain JSON.
     std::string SerializeCloudData();
+    std::string GetParseCloudDataToString() { return SerializeCloudData(); }
     [[nodiscard]] bool DeserializeCloudData(std::string_view json);
 
     /// Takes restored purchases in. The no-adverts flag is written by the next save of the user record.
@@ -67,6 +71,9 @@ public:
     /// This store's purchases, less those that `loadData` does not have too. Its own records change with them, but
     /// are not written.
     RestoreData GetCompareRestoredData(const std::optional<RestoreData>& loadData);
+    /// The same in JSON, where an empty text is no `RestoreData`. Nothing, with nothing changed, when the text is
+    /// neither empty nor a `RestoreData`.
+    std::optional<std::string> GetCompareRestoredData(std::string_view json);
 
 private:
     template <class... Records>
@@ -81,10 +88,10 @@ private:
     }
     template <class Visitor>
     void forEachRecord(Visitor visit);
+    template <class Visitor>
+    void visitRecord(eDataKeyIndex key, Visitor visit);
     /// Hands every record to the preferences, for the next flush.
     void stageAllData();
-    static void writeText(eDataKeyIndex key, std::string_view json);
-    static bool flush();
 
     Slots<StageData, ClubData, DancerData, DecoData, ItemData, UserData, RouletteData, ScheduleWorkData, CouponData,
           TutorialData>

@@ -36,6 +36,12 @@ Friend* UserGameSocialData::getUser(std::string_view socialId) {
     return user != m_users.end() ? &*user : nullptr;
 }
 
+const std::map<int, int>& UserGameSocialData::stageScoresOf(std::string_view socialId) {
+    static const std::map<int, int> kNone;
+    const Friend* user = getUser(socialId);
+    return user ? user->stageScores : kNone;
+}
+
 void UserGameSocialData::addUser(Data user) {
     if (!getUser(user.socialId))
         m_users.push_back(std::move(user));

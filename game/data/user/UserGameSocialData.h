@@ -35,6 +35,8 @@ public:
     std::vector<const Data*> usersByHighestScore() const;
 
     Data* getUser(std::string_view socialId);
+    /// Empty for a friend who was never added.
+    const std::map<int, int>& stageScoresOf(std::string_view socialId);
     /// A friend who is already known stays as they are.
     void addUser(Data user);
     void removeUser(std::string_view socialId);

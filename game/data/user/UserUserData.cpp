@@ -10,6 +10,8 @@
 namespace Glimmerstep {
 
 void UserUserData::SetData(const UserData::Data& data) {
+    if (Console::isActive(Console::eLevel::Debug))
+        Console::debug("data : {0}", Json::write(data));
     Console::debug("dataGold : {0}", data.m_gold);
     m_data = data;
     m_gold = BigInt::parse(data.m_gold);

@@ -54,6 +54,20 @@ TEST_F(SaveTest, ANewPlayerStartsFromTheTablesWithOnlyTheDancersWritten) {
     EXPECT_FALSE(user().userClubData().IsBuy(2));
     for (const std::string_view key : eDataKey::Key)
         EXPECT_EQ(preferences().hasKey(key), key == "DancerData") << key;
+    EXPECT_TRUE(hasLogged(R"(data : {"m_gold":")"));
+}
+
+TEST_F(SaveTest, ARecordIsReadAndWrittenByItself) {
+    storeJson("StageData", R"({"m_stages":[{"m_idx":1,"m_stageClear":true},{"m_idx":999,"m_star":2}]})");
+    UserSerialize store;
+    store.ReadData(eDataKeyIndex::StageData);
+    EXPECT_TRUE(store.GetData<StageData>().m_stages.front().m_stageClear);
+    EXPECT_THAT(storedJson("StageData"), Not(HasSubstr("999")));
+    EXPECT_FALSE(preferences().hasKey("ClubData"));
+
+    store.WriteData(eDataKeyIndex::ClubData);
+    EXPECT_EQ(storedJson("ClubData"), Json::write(store.GetData<ClubData>()));
+    EXPECT_FALSE(preferences().hasKey("ItemData"));
 }
 
 TEST_F(SaveTest, EveryChangeSurvivesAKillAndAChangeOfLanguage) {
@@ -102,7 +116,7 @@ TEST_F(SaveTest, TheStoredFormIsFixed) {
     startGame();
 
     EXPECT_EQ(
-        UserSerialize().SerializeCloudData(),
+        UserSerialize().GetParseCloudDataToString(),
         R"({"StageData":{"m_stages":[{"m_idx":1,"m_star":0,"m_stageClear":false,"m_score":0,)"
         R"("m_isShowAdsGetStar":false}]},)"
         R"("ClubData":{"m_clubs":[{"m_idx":1,"m_isBuy":true,"m_curGold":"0","m_goldBoxLevel":1}]},)"
@@ -243,6 +257,8 @@ TEST_F(SaveTest, RestoredPurchasesAreThoseThatBothSidesHave) {
     EXPECT_TRUE(findEntry(both.DecoData.m_decos, 1)->m_isBuy);
     EXPECT_FALSE(findEntry(both.DecoData.m_decos, 2)->m_isBuy);
     EXPECT_FALSE(both.IsNoAds);
+    EXPECT_EQ(store.GetCompareRestoredData("{"), std::nullopt);
+    EXPECT_EQ(store.GetCompareRestoredData(""), Json::write(both));
 }
 
 } // namespace

@@ -10,6 +10,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Pair;
 
 /// A small world: two clubs, three dancers, three decorations and three stages.
 class UserTest : public FoundationTest {
@@ -201,6 +202,8 @@ TEST_F(UserTest, FriendsRankByScoreThenByArrival) {
     for (const UserGameSocialData::Data* ranked : friends.usersByStageScore(1))
         heard.push_back(ranked->socialId);
     EXPECT_THAT(heard, ElementsAre("b", "c", "a"));
+    EXPECT_THAT(friends.stageScoresOf("b"), ElementsAre(Pair(1, 500)));
+    EXPECT_THAT(friends.stageScoresOf("stranger"), IsEmpty());
 }
 
 } // namespace
