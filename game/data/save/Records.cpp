@@ -61,7 +61,9 @@ void ClubData::SetData(const Data& data) {
     mergeById(m_data.m_clubs, data.m_clubs);
     for (Club& club : m_data.m_clubs) {
         mendGold(club.m_curGold, "0");
-        raiseTo(club.m_goldBoxLevel, 1);
+        // Above the highest level the box would hold nothing, and the next gold would empty it.
+        const int highest = table<ClubGoldBoxTable>().getGoldBoxMaxLevel(club.m_idx);
+        club.m_goldBoxLevel = std::clamp(club.m_goldBoxLevel, 1, std::max(highest, 1));
     }
 }
 

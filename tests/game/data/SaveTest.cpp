@@ -173,7 +173,8 @@ TEST_F(SaveTest, ValuesThatNoPlayCouldStoreAreBroughtIntoRange) {
     const DateTime defaultRefill = user().userRouletteData().lastRouletteDay();
     storeJson("UserData", R"({"m_gold":"-5","m_heart":-1,"m_star":-2,"m_fileSaveTime":"soon","m_isNoAds":true})");
     storeJson("StageData", R"({"m_stages":[{"m_idx":1,"m_star":9,"m_score":-1},{"m_idx":2,"m_star":-1}]})");
-    storeJson("ClubData", R"({"m_clubs":[{"m_idx":1,"m_isBuy":true,"m_curGold":null,"m_goldBoxLevel":0}]})");
+    storeJson("ClubData", R"({"m_clubs":[{"m_idx":1,"m_isBuy":true,"m_curGold":null,"m_goldBoxLevel":0},)"
+                          R"({"m_idx":2,"m_isBuy":true,"m_curGold":"40","m_goldBoxLevel":999}]})");
     storeJson("DancerData", R"({"m_dancers":[{"m_idx":1,"m_level":-3},{"m_idx":2,"m_level":2147483647}]})");
     storeJson("ItemData", R"({"m_items":[{"m_idx":1,"m_itemCount":-7}]})");
     storeJson("RouletteData", R"({"m_rouletteCount":-2147483648,"m_lastRouletteDay":"2031-02-30T00:00:00"})");
@@ -190,6 +191,9 @@ TEST_F(SaveTest, ValuesThatNoPlayCouldStoreAreBroughtIntoRange) {
     EXPECT_EQ(user().userStageData().GetStar(2), 0);
     EXPECT_EQ(user().userClubData().GetCurrentGold(1), 0);
     EXPECT_EQ(user().userClubData().GetGoldBoxLevel(1), 1);
+    EXPECT_EQ(user().userClubData().GetGoldBoxLevel(2), user().userClubData().GetGoldBoxMaxLevel(2));
+    user().userClubData().IncreaseGold(2, 1);
+    EXPECT_EQ(user().userClubData().GetCurrentGold(2), 41);
     EXPECT_EQ(user().userDancerData().GetLevel(1), 1);
     EXPECT_LT(user().userDancerData().GetLevel(2), 1000);
     EXPECT_TRUE(user().userDancerData().IsMaxLevel(2));
