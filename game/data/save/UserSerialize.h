@@ -53,6 +53,8 @@ public:
     /// Has the record on disk before returning.
     void WriteData(eDataKeyIndex key);
     void WriteAllData();
+    /// Forgets every record that the store has read or been given.
+    void Dispose() { m_records = {}; }
 
     /// The cloud save: all ten records as enciphered text.
     std::string GetParseCloudDataToByte();

@@ -68,6 +68,9 @@ TEST_F(SaveTest, ARecordIsReadAndWrittenByItself) {
     store.WriteData(eDataKeyIndex::ClubData);
     EXPECT_EQ(storedJson("ClubData"), Json::write(store.GetData<ClubData>()));
     EXPECT_FALSE(preferences().hasKey("ItemData"));
+
+    store.Dispose();
+    EXPECT_FALSE(store.GetData<StageData>().m_stages.front().m_stageClear);
 }
 
 TEST_F(SaveTest, EveryChangeSurvivesAKillAndAChangeOfLanguage) {
