@@ -6,8 +6,11 @@
 #include "game/data/tables/ClubTables.h"
 #include "game/data/tables/GameTableManager.h"
 #include "game/data/user/User.h"
+#include "game/foundation/BigIntHelper.h"
 #include "game/foundation/ResourceManager.h"
 #include "game/foundation/sound/SoundManager.h"
+
+#include <fmt/format.h>
 
 #include <algorithm>
 
@@ -34,6 +37,13 @@ void Club::build(Object& root, int clubId) {
         spot.object->add<DancerDummy>(spot.id);
     for (const ClubLook::Spot& spot : look.decos)
         spot.object->add<DecoDummy>(spot.id);
+}
+
+std::string Club::goldBoxText(int clubId) {
+    using BigIntHelper::BigIntToString;
+    const UserClubData& clubs = User::Instance().userClubData();
+    return fmt::format("{0} / {1}", BigIntToString(clubs.GetCurrentGold(clubId)),
+                       BigIntToString(clubs.GetCurrentMaxGold(clubId)));
 }
 
 void Club::onCreate() {

@@ -4,6 +4,7 @@
 #include "engine/scene/Object.h"
 #include "game/foundation/Glimmerstep.h"
 
+#include <string>
 #include <vector>
 
 namespace Glimmerstep {
@@ -47,6 +48,8 @@ private:
 class Club final : public Component {
 public:
     static void build(Object& root, int clubId);
+    /// The gold in that club's box over what the box holds: "1.20 A / 5.00 A".
+    static std::string goldBoxText(int clubId);
 
     void Initialize(int id);
     void Dispose();

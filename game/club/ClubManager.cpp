@@ -19,6 +19,7 @@ namespace {
 
 constexpr int kFirstClub = 1;
 
+/// The club on show when the lobby was left, for the next visit; during one it is `Current`.
 int& latestClubId() {
     return User::Instance().userVolatileData().latestClubId;
 }
@@ -49,6 +50,8 @@ void ClubManager::Initialize(ClubAnchors anchors) {
 }
 
 void ClubManager::Dispose() {
+    if (m_current)
+        latestClubId() = m_current->Id();
     m_current = nullptr;
     for (const auto& [idx, club] : std::exchange(m_instClubs, {})) {
         if (club)
@@ -71,11 +74,11 @@ void ClubManager::InitCurrent() {
 }
 
 void ClubManager::ShowClub(int idx) {
+    Console::assertThat(m_current != nullptr, "ShowClub before the first club was built");
     Club& club = GetClub(idx);
     if (m_current)
         m_current->Hide();
     m_current = club;
-    latestClubId() = idx;
     club.Show();
 }
 

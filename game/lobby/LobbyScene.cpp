@@ -1,8 +1,8 @@
 #include "game/lobby/LobbyScene.h"
 
 #include "framework/core/Callback.h"
+#include "game/club/Club.h"
 #include "game/club/ClubManager.h"
-#include "game/data/user/User.h"
 #include "game/foundation/messages/GameMsgManager.h"
 #include "game/foundation/pools/GainEventManager.h"
 #include "game/foundation/pools/GamePoolManager.h"
@@ -57,7 +57,9 @@ void LobbyScene::onBackWithoutWindow() {
 // The canvas has its final size only after its first layout.
 Routine LobbyScene::coDelayRepositioningDancerUI() {
     co_await nextFrame();
-    ClubManager::Instance().repositioningDancerUI(User::Instance().userVolatileData().latestClubId);
+    ClubManager& clubs = ClubManager::Instance();
+    if (const Club* shown = clubs.Current())
+        clubs.repositioningDancerUI(shown->Id());
 }
 
 void registerLobbyTemplates(Templates& templates) {

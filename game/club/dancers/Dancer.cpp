@@ -1,5 +1,6 @@
 #include "game/club/dancers/Dancer.h"
 
+#include "engine/core/Runtime.h"
 #include "engine/motion/Animator.h"
 #include "framework/core/Console.h"
 #include "game/club/ClubManager.h"
@@ -8,15 +9,20 @@
 #include "game/club/effects/GoldGainEvents.h"
 #include "game/club/looks/DancerLook.h"
 #include "game/club/scheduler/GameSchedulerManager.h"
+#include "game/data/StringHelper.h"
+#include "game/data/eString.h"
 #include "game/data/tables/ClubTables.h"
 #include "game/data/tables/GameTableManager.h"
 #include "game/data/tables/ShopTables.h"
 #include "game/data/user/User.h"
+#include "game/foundation/BigIntHelper.h"
 #include "game/foundation/Names.h"
 #include "game/foundation/ResourceManager.h"
+#include "game/foundation/messages/GameMsgManager.h"
 #include "game/foundation/pools/GamePoolManager.h"
 #include "game/foundation/sound/SoundHelper.h"
 #include "game/ui/GameUIManager.h"
+#include "game/ui/UIMessages.h"
 #include "game/ui/effects/CommonEffect.h"
 #include "game/ui/kit/Theme.h"
 #include "game/ui/tutorial/TutorialManager.h"
@@ -37,6 +43,14 @@ void Dancer::build(Object& root, int dancerId) {
     self.m_uiDummy = look.overhead;
 }
 
+void Dancer::hire(const DancerRow& row) {
+    SoundHelper::playEffect(eResource::SEUpgrade);
+    User::Instance().userDancerData().Buy(row.id);
+    GameSchedulerManager::Instance().CreateDancerScheduleWork(row.id, wallClock().now());
+    if (Dancer* dancer = ClubManager::Instance().GetDancer(row.ClubIdx, row.id))
+        dancer->startDancing();
+}
+
 bool Dancer::upgrade(const DancerRow& row) {
     UserDancerData& dancers = User::Instance().userDancerData();
     UserUserData& wallet = User::Instance().userUserData();
@@ -53,6 +67,18 @@ bool Dancer::upgrade(const DancerRow& row) {
         badge->refresh();
     SoundHelper::playEffect(eResource::SEUpgrade);
     return true;
+}
+
+void Dancer::askToClearStage(const DancerRow& row) {
+    postMsg<MsgYesNoMessageWindow>(StringHelper::get(eString::MsgAskStageClearCondition, row.conditionStageId),
+                                   [] { postMsg<MsgGoWorldMap>(); });
+}
+
+std::string Dancer::incomeText(const DancerRow& row) {
+    // Income is shown three digits to a unit, unlike every other amount of gold.
+    const std::string income = User::Instance().userDancerData().GetCollectGold(row.id).toString();
+    return StringHelper::get(eString::GoldPerSec, BigIntHelper::BigIntToString(std::string_view(income)),
+                             row.CollectInterval);
 }
 
 void Dancer::Initialize(const DancerCreateData& createData) {
@@ -156,7 +182,7 @@ void Dancer::createGoldEffect() const {
     label->initialize(user.userDancerData().GetCollectGold(Idx()) +
                           user.userDecoData().getBuffValue(m_dancerRow->ClubIdx),
                       Kit::swatch(Kit::Hue::Yellow).light);
-    GameDancerGoldBoxGainEvent::create(m_uiDummy->position(), *anchors.goldBox, kCoinCount, ePriceType::Gold);
+    GameDancerGoldBoxGainEvent::create(*m_uiDummy, *anchors.goldBox, kCoinCount, ePriceType::Gold);
 }
 
 void Dancer::createBuyEffect() const {

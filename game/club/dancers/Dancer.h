@@ -5,6 +5,7 @@
 #include "game/foundation/Glimmerstep.h"
 #include "game/foundation/eResource.h"
 
+#include <string>
 #include <string_view>
 
 namespace Engine {
@@ -26,8 +27,17 @@ class Dancer final : public PointerTarget {
 public:
     static void build(Object& root, int dancerId);
 
+    // What the lobby's buttons and the shop do with a dancer, whose club may be built or not.
+
+    /// Takes the dancer of that row on: it earns from now, and dances if its club is on show. The stars are the
+    /// caller's to take.
+    static void hire(const DancerRow& row);
     /// Buys the dancer of that row one level, or opens the shortage window. True when it has gone up.
     static bool upgrade(const DancerRow& row);
+    /// Offers the way to the world map, where the stage that the dancer waits for is to be cleared.
+    static void askToClearStage(const DancerRow& row);
+    /// What the dancer of that row earns a collection at its level, and how often.
+    static std::string incomeText(const DancerRow& row);
 
     void Initialize(const DancerCreateData& createData);
     void Dispose();

@@ -1,8 +1,10 @@
 #include "game/club/dancers/DancerWidgets.h"
 
-#include "engine/core/Runtime.h"
+#include "engine/draw/Image.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Button.h"
+#include "framework/core/Console.h"
+#include "game/club/Club.h"
 #include "game/club/ClubManager.h"
 #include "game/club/dancers/Dancer.h"
 #include "game/club/scheduler/GameSchedulerManager.h"
@@ -38,13 +40,32 @@ Dancer& dancerOf(const DancerRow& row) {
 } // namespace
 
 void UIDancerProgress::initiallize(const UIDancerProgressCreateData& createData) {
+    Console::assertThat(m_imgProgress != nullptr, "null");
     m_dancerIdx = createData.m_dancerIdx;
     startProgress(createData.m_scheduleWork);
     refresh();
 }
 
+void UIDancerProgress::startProgress(const ScheduleWork* work) {
+    const Club* shown = ClubManager::Instance().Current();
+    if (!work)
+        object().setActive(false);
+    else if (shown && shown->Id() == tableRow<DancerRow>(m_dancerIdx)->ClubIdx)
+        object().setActive(true);
+}
+
 void UIDancerProgress::refresh() {
     m_textlevel->setText(std::to_string(dancers().GetLevel(m_dancerIdx)));
+}
+
+void UIDancerProgress::onFrame() {
+    const ScheduleWork* work = GameSchedulerManager::Instance().GetScheduleWork(eScheduler::Dancer, m_dancerIdx);
+    if (work && work->IntervalTime() > TimeSpan::zero())
+        m_imgProgress->setFillAmount(1 - std::chrono::duration<float>(work->RemainingTime()) / work->IntervalTime());
+}
+
+void UIDancerProgress::Dispose() {
+    object().destroy();
 }
 
 void UIDancerShortCutButton::initialize(const UIButtonCreateData& createData, Action callback) {
@@ -58,11 +79,6 @@ void UIDancerShortCutButton::place(Vec2 feet) {
     object().setPosition(feet + kBelowFeet);
 }
 
-void UIDancerShortCutButton::askToClearStage() const {
-    postMsg<MsgYesNoMessageWindow>(StringHelper::get(eString::MsgAskStageClearCondition, m_dancerRow->conditionStageId),
-                                   [] { postMsg<MsgGoWorldMap>(); });
-}
-
 void UIDancerShortCutAcceptButton::initialize(const UIButtonCreateData& createData, Action callback) {
     UIDancerShortCutButton::initialize(createData, std::move(callback));
     m_price->setText(std::to_string(m_dancerRow->AcceptPrice));
@@ -74,21 +90,24 @@ void UIDancerShortCutAcceptButton::acceptDancer() {
     if (dancers().IsBuy(row.id) || row.conditionStageId <= 0)
         return;
     if (!user.userStageData().IsClearStage(row.conditionStageId))
-        return askToClearStage();
+        return Dancer::askToClearStage(row);
     if (user.userUserData().Star() < row.AcceptPrice)
         return GameUIManager::Instance().openNotEnoughMessageWindow(UINotEnoughMessageWindowCreateData::eType::Star);
 
-    SoundHelper::playEffect(eResource::SEUpgrade);
-    dancers().Buy(row.id);
-    GameSchedulerManager::Instance().CreateDancerScheduleWork(row.id, wallClock().now());
-    dancerOf(row).startDancing();
+    Dancer::hire(row);
     dancerOf(row).createBuyEffect();
+    // The click sound, then the dancer's callback, which takes the stars.
     UIButton::onClick();
 }
 
 void UIDancerShortCutStageLockButton::initialize(const UIButtonCreateData& createData, Action callback) {
     UIDancerShortCutButton::initialize(createData, std::move(callback));
     m_price->setText(StringHelper::get(eString::StageLock, m_dancerRow->conditionStageId));
+}
+
+void UIDancerShortCutStageLockButton::onClick() {
+    if (!GameUIManager::Instance().isOpened(GameUIManager::makeResPath(eWindow::Message)))
+        Dancer::askToClearStage(*m_dancerRow);
 }
 
 void UIDancerShortCutUpgradeButton::initialize(const UIButtonCreateData& createData, Action callback) {
@@ -98,14 +117,23 @@ void UIDancerShortCutUpgradeButton::initialize(const UIButtonCreateData& createD
 
 void UIDancerShortCutUpgradeButton::refresh() {
     const int id = m_dancerRow->id;
-    const bool isMaxLevel = dancers().IsMaxLevel(id);
+    m_markUpgrade->setActive(false);
+    if (!dancers().IsBuy(id))
+        return;
+    m_icon->setSprite(eSprite::IconGold);
+    m_textGoldPerSec->setText(Dancer::incomeText(*m_dancerRow));
+    if (dancers().IsMaxLevel(id)) {
+        m_price->setText(StringHelper::get(eString::MaxLevel));
+        buttonComponent()->setInteractable(false);
+        return;
+    }
     const BigInt price = dancers().GetLevelUpPrice(id);
-    const std::string income = dancers().GetCollectGold(id).toString();
-    m_price->setText(isMaxLevel ? StringHelper::get(eString::MaxLevel) : BigIntToString(price));
-    m_textGoldPerSec->setText(
-        StringHelper::get(eString::GoldPerSec, BigIntToString(std::string_view(income)), m_dancerRow->CollectInterval));
-    buttonComponent()->setInteractable(!isMaxLevel);
-    m_markUpgrade->setActive(!isMaxLevel && User::Instance().userUserData().IsDecreaseGold(price));
+    m_price->setText(BigIntToString(price));
+    // Too little gold leaves the button pressable, so that the press can say what is short.
+    if (User::Instance().userUserData().IsDecreaseGold(price)) {
+        buttonComponent()->setInteractable(true);
+        m_markUpgrade->setActive(true);
+    }
 }
 
 void UIDancerShortCutUpgradeButton::upgradeDancer() {

@@ -21,18 +21,22 @@ struct UIDancerProgressCreateData {
     const ScheduleWork* m_scheduleWork = nullptr;
 };
 
-/// The level over the head of a dancer who is at work.
+/// The level over the head of a dancer who is at work, in a ring that fills towards its next collection. The work is
+/// looked up each frame rather than kept, since the scheduler may drop it.
 class UIDancerProgress final : public Component {
 public:
     static void build(Object& root);
 
     void initiallize(const UIDancerProgressCreateData& createData);
-    /// Shows the badge, or with no work hides it.
-    void startProgress(const ScheduleWork* work) { object().setActive(work != nullptr); }
+    /// Follows that work. With none the badge hides; with one it shows while the dancer's club is on show.
+    void startProgress(const ScheduleWork* work);
     void refresh();
-    void Dispose() { object().destroy(); }
+    void Dispose();
+
+    void onFrame() override;
 
 private:
+    Ref<Image> m_imgProgress;
     Ref<Text> m_textlevel;
     int m_dancerIdx = 0;
 };
@@ -51,10 +55,8 @@ public:
     void place(Vec2 feet);
 
 protected:
-    /// Offers the way to the world map, where the dancer's stage is to be cleared.
-    void askToClearStage() const;
-
     Ref<Text> m_price;
+    Ref<Image> m_icon;
     const DancerRow* m_dancerRow = nullptr;
 };
 
@@ -75,7 +77,8 @@ public:
     static void build(Object& root);
 
     void initialize(const UIButtonCreateData& createData, Action callback) override;
-    void onClick() override { askToClearStage(); }
+    /// Asks about the stage, unless a message is up already.
+    void onClick() override;
 };
 
 class UIDancerShortCutUpgradeButton final : public UIDancerShortCutButton {

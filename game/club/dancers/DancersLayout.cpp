@@ -12,13 +12,18 @@ namespace {
 
 constexpr Vec2 kShortCutSize{172, 62};
 
+struct ShortCutParts {
+    Object& face;
+    Image& icon;
+    Text& price;
+};
+
 /// Fills a button at a dancer's feet with an icon and one line of words.
-ButtonParts dressShortCut(Object& root, Hue hue, std::string_view icon) {
-    ButtonParts parts = makeBareButton(root.setSize(kShortCutSize));
-    addPlate(parts.face, spriteIn("btn_", hue));
-    addIcon(parts.face, "Icon", fromLeft(30, 3, 38), icon);
-    parts.label = &addLabel(parts.face, "Price", at(19, 4, 108, 38), Style::Label.on(hue));
-    return parts;
+ShortCutParts dressShortCut(Object& root, Hue hue, std::string_view icon) {
+    Object& face = makeBareButton(root.setSize(kShortCutSize)).face;
+    addPlate(face, spriteIn("btn_", hue));
+    return {face, addIcon(face, "Icon", fromLeft(30, 3, 38), icon),
+            addLabel(face, "Price", at(19, 4, 108, 38), Style::Label.on(hue))};
 }
 
 Object& addUpgradeMark(Object& parent) {
@@ -37,24 +42,34 @@ Text& addIncome(Object& well, std::string name, float x, eClubString caption, Hu
 } // namespace
 
 void UIDancerProgress::build(Object& root) {
-    root.add<UIDancerProgress>().m_textlevel = addBadge(root, "Level", at(0, 8, 50), Hue::Violet);
+    auto& self = root.add<UIDancerProgress>();
+    self.m_imgProgress = addIcon(root, "Progress", at(0, 8, 66), "neon_ring");
+    self.m_imgProgress->setFill(Image::Fill::Radial);
+    self.m_imgProgress->setFillAmount(0);
+    self.m_imgProgress->setColor(swatch(Hue::Yellow).light);
+    self.m_textlevel = addBadge(root, "Level", at(0, 8, 50), Hue::Violet);
 }
 
 void UIDancerShortCutAcceptButton::build(Object& root) {
-    const ButtonParts parts = dressShortCut(root, Hue::Orange, eSprite::IconStar);
+    const ShortCutParts parts = dressShortCut(root, Hue::Orange, eSprite::IconStar);
     addShine(parts.face);
-    root.add<UIDancerShortCutAcceptButton>().m_price = parts.label;
+    auto& self = root.add<UIDancerShortCutAcceptButton>();
+    self.m_icon = parts.icon;
+    self.m_price = parts.price;
 }
 
 void UIDancerShortCutStageLockButton::build(Object& root) {
-    const ButtonParts parts = dressShortCut(root, Hue::Grey, "icon_lock");
-    root.add<UIDancerShortCutStageLockButton>().m_price = parts.label;
+    const ShortCutParts parts = dressShortCut(root, Hue::Grey, "icon_lock");
+    auto& self = root.add<UIDancerShortCutStageLockButton>();
+    self.m_icon = parts.icon;
+    self.m_price = parts.price;
 }
 
 void UIDancerShortCutUpgradeButton::build(Object& root) {
-    const ButtonParts parts = dressShortCut(root, Hue::Green, eSprite::IconGold);
+    const ShortCutParts parts = dressShortCut(root, Hue::Green, eSprite::IconGold);
     auto& self = root.add<UIDancerShortCutUpgradeButton>();
-    self.m_price = parts.label;
+    self.m_icon = parts.icon;
+    self.m_price = parts.price;
     self.m_textGoldPerSec = addLabel(root, "Income", fromBottom(0, -2, 170, 28), Style::Accent.sized(19));
     self.m_markUpgrade = addUpgradeMark(parts.face);
 }

@@ -39,9 +39,18 @@ BasePool* GoodsGainEvent::createItemObject(int itemType, const std::string& pool
     return icon;
 }
 
+void GameDancerGoldBoxGainEvent::create(const Object& startObject, Object& destObject, int value,
+                                        ePriceType itemType) {
+    create(startObject.position(), destObject, value, itemType);
+}
+
 void GameDancerGoldBoxGainEvent::create(Vec2 startPosition, Object& destObject, int value, ePriceType itemType) {
     constexpr float kSpeed = 8;
     launch<GameDancerGoldBoxGainEvent>(startPosition, destObject, kSpeed, value, itemType);
+}
+
+void GameGoldBoxGainEvent::create(const Object& startObject, Object& destObject, int value, ePriceType itemType) {
+    create(startObject.position(), destObject, value, itemType);
 }
 
 void GameGoldBoxGainEvent::create(Vec2 startPosition, Object& destObject, int value, ePriceType itemType) {

@@ -31,6 +31,8 @@ protected:
 /// From a dancer into the gold box.
 class GameDancerGoldBoxGainEvent final : public GoodsGainEvent {
 public:
+    /// `value` coins, from where `startObject` is now.
+    static void create(const Object& startObject, Object& destObject, int value, ePriceType itemType);
     static void create(Vec2 startPosition, Object& destObject, int value, ePriceType itemType);
     GameDancerGoldBoxGainEvent() { m_centerScaleRange = {1, 2}; }
 };
@@ -38,6 +40,7 @@ public:
 /// From the gold box into the wallet.
 class GameGoldBoxGainEvent final : public GoodsGainEvent {
 public:
+    static void create(const Object& startObject, Object& destObject, int value, ePriceType itemType);
     static void create(Vec2 startPosition, Object& destObject, int value, ePriceType itemType);
     GameGoldBoxGainEvent() { m_centerScaleRange = {2, 3}; }
 

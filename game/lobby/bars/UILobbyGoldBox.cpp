@@ -4,18 +4,17 @@
 #include "engine/text/Text.h"
 #include "engine/ui/Slider.h"
 #include "framework/core/RoutineHelper.h"
+#include "game/club/Club.h"
+#include "game/club/ClubManager.h"
 #include "game/club/effects/GoldGainEvents.h"
 #include "game/data/StringHelper.h"
 #include "game/data/tables/ClubTables.h"
 #include "game/data/tables/GameTableManager.h"
 #include "game/data/tables/ShopTables.h"
 #include "game/data/user/User.h"
-#include "game/foundation/BigIntHelper.h"
 #include "game/foundation/messages/GameSignals.h"
 #include "game/foundation/sound/SoundHelper.h"
 #include "game/ui/GameUIManager.h"
-
-#include <fmt/format.h>
 
 #include <algorithm>
 
@@ -28,7 +27,7 @@ UserClubData& clubs() {
 }
 
 int shownClub() {
-    return User::Instance().userVolatileData().latestClubId;
+    return ClubManager::Instance().Current()->Id();
 }
 
 } // namespace
@@ -48,17 +47,15 @@ void UILobbyGoldBox::refresh() {
 }
 
 void UILobbyGoldBox::refreshSlider() {
-    using BigIntHelper::BigIntToString;
     m_slider->setValue(clubs().getGoldBoxFill(shownClub()));
-    m_textSlider->setText(fmt::format("{0} / {1}", BigIntToString(clubs().GetCurrentGold(shownClub())),
-                                      BigIntToString(clubs().GetCurrentMaxGold(shownClub()))));
+    m_textSlider->setText(Club::goldBoxText(shownClub()));
 }
 
 void UILobbyGoldBox::onCollect() {
     constexpr int kCoinsOfFullBox = 10;
     if (clubs().GetCurrentGold(shownClub()) > 0) {
         const int coins = std::max(1, static_cast<int>(m_slider->value() * kCoinsOfFullBox));
-        GameGoldBoxGainEvent::create(m_btnCollect->position(), *m_gainEffectTarget, coins, ePriceType::Gold);
+        GameGoldBoxGainEvent::create(*m_btnCollect, *m_gainEffectTarget, coins, ePriceType::Gold);
     }
     User::Instance().CollectGold(shownClub());
 }

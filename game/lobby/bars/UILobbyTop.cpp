@@ -22,6 +22,10 @@ bool isInLobby() {
     return GameSceneManager::Instance().isCurrentScene(eScene::Lobby);
 }
 
+int hearts() {
+    return User::Instance().userUserData().Heart();
+}
+
 } // namespace
 
 void UILobbyTop::onCreate() {
@@ -44,14 +48,30 @@ void UILobbyTop::refreshPhoto() const {
         m_userPhoto->setSprite(player->profilePhotoSprite());
 }
 
-void UILobbyTop::checkHeartCharge() const {
-    const int hearts = User::Instance().userUserData().Heart();
-    m_heart->setText(std::to_string(hearts));
-    if (hearts >= tables().getCommonIntValue(eCommon::HeartChargeLimit))
-        m_heartTime->setText(std::to_string(hearts));
-    else if (const ScheduleWork* charge =
-                 GameSchedulerManager::Instance().GetScheduleWork(eScheduler::Common, eCommon::HeartChargeInterval))
-        m_heartTime->setText(TimeHelper::TimeSpan_MMSS(charge->RemainingTime()));
+void UILobbyTop::checkHeartCharge() {
+    m_heart->setText(std::to_string(hearts()));
+    if (hearts() >= tables().getCommonIntValue(eCommon::HeartChargeLimit)) {
+        m_coHeartChargeTime.stop();
+        showHeartCount(hearts());
+    } else if (!m_coHeartChargeTime.isRunning()) {
+        m_coHeartChargeTime = startRoutine(coHeartChargeTime());
+    }
+}
+
+Routine UILobbyTop::coHeartChargeTime() {
+    const int limit = tables().getCommonIntValue(eCommon::HeartChargeLimit);
+    const GameSchedulerManager& scheduler = GameSchedulerManager::Instance();
+    while (hearts() < limit) {
+        // Until the work exists, the label keeps what it says.
+        if (const ScheduleWork* charge = scheduler.GetScheduleWork(eScheduler::Common, eCommon::HeartChargeInterval))
+            m_heartTime->setText(TimeHelper::TimeSpan_MMSS(charge->RemainingTime()));
+        co_await nextFrame();
+    }
+    showHeartCount(hearts());
+}
+
+void UILobbyTop::showHeartCount(int count) const {
+    m_heartTime->setText(std::to_string(count));
 }
 
 Object& UILobbyTop::goldIcon() const {

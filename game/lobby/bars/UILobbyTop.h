@@ -20,8 +20,9 @@ public:
     void initialize() { refresh(); }
     void refresh() override;
     void refreshPhoto() const;
-    /// Shows the hearts, and beside them the time to the next one or, when they are full, their number again.
-    void checkHeartCharge() const;
+    /// Shows the hearts, and beside them the time to the next one or, when they are full, their number again. Starts
+    /// or stops the timer; the heart messages call it.
+    void checkHeartCharge();
     Object& goldIcon() const;
 
     void onGold();
@@ -30,14 +31,18 @@ public:
     void onTutorial();
 
     void onCreate() override;
-    void onFrame() override { checkHeartCharge(); }
 
 private:
+    /// Counts down to the next heart once a frame, until the hearts are full.
+    Routine coHeartChargeTime();
+    void showHeartCount(int hearts) const;
+
     Ref<UIStageWindowGoods> m_gold;
     Ref<UIStageWindowGoods> m_star;
     Ref<Text> m_heart;
     Ref<Text> m_heartTime;
     Ref<Image> m_userPhoto;
+    RoutineHandle m_coHeartChargeTime;
 };
 
 } // namespace Glimmerstep

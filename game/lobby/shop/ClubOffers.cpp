@@ -2,10 +2,10 @@
 
 #include "engine/draw/Image.h"
 #include "engine/text/Text.h"
+#include "framework/core/Console.h"
 #include "game/club/Club.h"
 #include "game/club/ClubManager.h"
 #include "game/club/dancers/Dancer.h"
-#include "game/club/scheduler/GameSchedulerManager.h"
 #include "game/data/StringHelper.h"
 #include "game/data/eString.h"
 #include "game/data/tables/ClubTables.h"
@@ -13,7 +13,6 @@
 #include "game/data/user/User.h"
 #include "game/foundation/BigIntHelper.h"
 #include "game/foundation/messages/GameMsgManager.h"
-#include "game/foundation/sound/SoundHelper.h"
 #include "game/services/GameAnalytics.h"
 #include "game/ui/GameUIManager.h"
 #include "game/ui/UIMessages.h"
@@ -42,8 +41,11 @@ UserClubData& clubs() {
     return User::Instance().userClubData();
 }
 
+/// The club on show, whose rows come first. The lists are made only in the lobby.
 int getCurClubIdx() {
-    return User::Instance().userVolatileData().latestClubId;
+    const Club* shown = ClubManager::Instance().Current();
+    Console::assertThat(shown != nullptr, "The shop's lists need the club on show");
+    return shown ? shown->Id() : 0;
 }
 
 bool isOwned(const DancerRow& dancer) {
@@ -143,9 +145,7 @@ void UILobbyShopDancerScrollItem::initialize(const UIScrollItemCreateData& creat
 void UILobbyShopDancerScrollItem::refresh() {
     const std::string condition = conditionOf(*m_dancer);
     const bool isHired = isOwned(*m_dancer) && condition.empty();
-    const std::string income = User::Instance().userDancerData().GetCollectGold(m_dancer->id).toString();
-    m_textGoldPerSec->setText(
-        StringHelper::get(eString::GoldPerSec, BigIntToString(std::string_view(income)), m_dancer->CollectInterval));
+    m_textGoldPerSec->setText(Dancer::incomeText(*m_dancer));
     m_income->setActive(condition.empty());
     m_textDetail->setText(condition);
     showOwned(isHired);
@@ -161,9 +161,7 @@ void UILobbyShopDancerScrollItem::onClick() {
     if (!clubs().IsBuy(m_club->id))
         refuse(conditionOf(*m_club));
     else if (!isStageCleared(*m_dancer))
-        postMsg<MsgYesNoMessageWindow>(
-            StringHelper::get(eString::MsgAskStageClearCondition, m_dancer->conditionStageId),
-            [] { postMsg<MsgGoWorldMap>(); });
+        Dancer::askToClearStage(*m_dancer);
     else if (wallet().Star() < m_dancer->AcceptPrice)
         GameUIManager::Instance().openNotEnoughMessageWindow(UINotEnoughMessageWindowCreateData::eType::Star);
     else
@@ -172,12 +170,9 @@ void UILobbyShopDancerScrollItem::onClick() {
 
 void UILobbyShopDancerScrollItem::accept() {
     GameAnalytics::logShopEvent(eAnalytics::ParameterBuyDancer, m_dancer->id);
-    SoundHelper::playEffect(eResource::SEUpgrade);
-    User::Instance().userDancerData().Buy(m_dancer->id);
+    Dancer::hire(*m_dancer);
     wallet().DecreaseStar(m_dancer->AcceptPrice);
-    GameSchedulerManager::Instance().CreateDancerScheduleWork(m_dancer->id, wallClock().now());
-    if (Dancer* dancer = ClubManager::Instance().GetDancer(m_club->id, m_dancer->id))
-        dancer->startDancing();
+    // Also for a club that is built but hidden, whose dancer would keep its button to hire it.
     postMsg<MsgDancerShortCutRefresh>(m_club->id, m_dancer->id);
     if (m_club->id == getCurClubIdx())
         showEffect();

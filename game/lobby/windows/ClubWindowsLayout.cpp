@@ -37,8 +37,11 @@ void UIStatisticsWindowScrollItem::build(Object& root) {
     self.m_textBuff = addLabel(root, "Bonus", fromRight(98, -44, 160, 34), Style::Accent.tinted(Hue::Green).right());
 }
 
-Image& UIStatisticsWindowScrollItem::addDecoIcon() {
-    return addIcon(addPanel(*m_decoContent, "Socket", sized(56), Panel::Well), "Icon", sized(48));
+UIStatisticsWindowDecoIcon& UIStatisticsWindowDecoIcon::build(Object& parent) {
+    Object& socket = addPanel(parent, "Socket", sized(56), Panel::Well);
+    auto& self = socket.add<UIStatisticsWindowDecoIcon>();
+    self.m_decoIcon = addIcon(socket, "Icon", sized(48));
+    return self;
 }
 
 void UIStatisticsWindow::build(Object& root) {

@@ -2,6 +2,7 @@
 
 #include "engine/draw/Image.h"
 #include "engine/text/Text.h"
+#include "game/club/Club.h"
 #include "game/data/StringHelper.h"
 #include "game/data/eString.h"
 #include "game/data/tables/ClubTables.h"
@@ -45,17 +46,27 @@ void UIStatisticsWindowScrollItem::initializeText() {
 }
 
 void UIStatisticsWindowScrollItem::initializeDeco() {
-    for (const DecoRow* deco : tables().getDecoRowsByClub(m_clubRow->id)) {
-        Image& icon = addDecoIcon();
-        icon.setSprite(deco->ShopTexName);
-        icon.object().setActive(User::Instance().userDecoData().IsBuy(deco->id));
-    }
+    for (const DecoRow* deco : tables().getDecoRowsByClub(m_clubRow->id))
+        UIStatisticsWindowDecoIcon::build(*m_decoContent).initialize(*deco);
+}
+
+void UIStatisticsWindowDecoIcon::initialize(const DecoRow& deco) {
+    m_decoIdx = deco.id;
+    object().setName(fmt::format("Deco{}", deco.id));
+    setIcon(deco.ShopTexName);
+    setActive(User::Instance().userDecoData().IsBuy(deco.id));
+}
+
+void UIStatisticsWindowDecoIcon::setIcon(std::string_view sprite) {
+    m_decoIcon->setSprite(sprite);
+}
+
+void UIStatisticsWindowDecoIcon::setActive(bool active) {
+    m_decoIcon->object().setActive(active);
 }
 
 void UIStatisticsWindowScrollItem::refresh() {
-    const UserClubData& clubs = User::Instance().userClubData();
-    m_textGold->setText(fmt::format("{0} / {1}", BigIntToString(clubs.GetCurrentGold(m_clubRow->id)),
-                                    BigIntToString(clubs.GetCurrentMaxGold(m_clubRow->id))));
+    m_textGold->setText(Club::goldBoxText(m_clubRow->id));
 }
 
 void UIStatisticsWindowScrollView::initialize(const UIScrollViewCreateData&) {

@@ -3,6 +3,8 @@
 #include "framework/ui/widgets/UIScrollView.h"
 #include "game/ui/GameUIWindow.h"
 
+#include <string_view>
+
 namespace Engine {
 class Image;
 class Text;
@@ -11,6 +13,24 @@ class Text;
 namespace Glimmerstep {
 
 struct ClubRow;
+struct DecoRow;
+
+/// One decoration of a club in its socket: its picture shows once the player owns it.
+class UIStatisticsWindowDecoIcon final : public Component {
+public:
+    static UIStatisticsWindowDecoIcon& build(Object& parent);
+
+    /// Names the socket after the decoration: "Deco3".
+    void initialize(const DecoRow& deco);
+    void setIcon(std::string_view sprite);
+    /// Shows or hides the picture; the socket keeps its place.
+    void setActive(bool active);
+    int DecoIdx() const { return m_decoIdx; }
+
+private:
+    int m_decoIdx = 0;
+    Ref<Image> m_decoIcon;
+};
 
 struct UIStatisticsWindowScrollItemCreateData : UIScrollItemCreateData {
     const ClubRow* m_clubRow = nullptr;
@@ -29,8 +49,6 @@ private:
     void initializeClub();
     void initializeText();
     void initializeDeco();
-    /// Adds an empty socket, and returns its picture.
-    Image& addDecoIcon();
 
     Ref<Text> m_clubName;
     Ref<Text> m_textGold;
