@@ -27,6 +27,8 @@
 #include "game/ui/kit/Theme.h"
 #include "game/ui/tutorial/TutorialManager.h"
 
+#include <utility>
+
 namespace Glimmerstep {
 
 namespace {
@@ -82,6 +84,7 @@ std::string Dancer::incomeText(const DancerRow& row) {
 }
 
 void Dancer::Initialize(const DancerCreateData& createData) {
+    Console::assertThat(m_uiDummy != nullptr && m_ani != nullptr, "A dancer needs its animator and its badge's place");
     m_dancerRow = &createData.m_dancerRow;
     initializeProgress();
     initializeShortCutButton();
@@ -106,7 +109,8 @@ bool Dancer::isOwned() const {
 void Dancer::initializeProgress() {
     m_progress = ResourceManager::Instance().instantiate<UIDancerProgress>(
         eResource::DancerProgress, ClubManager::Instance().anchors().shortCutBtnHolder);
-    m_progress->initiallize({.m_dancerIdx = Idx()});
+    m_progress->initiallize(
+        {.m_dancerIdx = Idx(), .m_scheduleWork = GameSchedulerManager::Instance().GetScheduleWork(eScheduler::Dancer, Idx())});
 }
 
 eResource Dancer::chooseShortCutButton() const {
@@ -120,10 +124,14 @@ eResource Dancer::chooseShortCutButton() const {
 void Dancer::initializeShortCutButton() {
     if (m_btnShortCut)
         m_btnShortCut->Dispose();
+    const eResource kind = chooseShortCutButton();
     m_btnShortCut = ResourceManager::Instance().instantiate<UIDancerShortCutButton>(
-        chooseShortCutButton(), ClubManager::Instance().anchors().shortCutBtnHolder);
-    m_btnShortCut->initialize(UIDancerShortCutButtonCreateData(*m_dancerRow),
-                              guarded(*this, [this] { completeAccept(); }));
+        kind, ClubManager::Instance().anchors().shortCutBtnHolder);
+    // Only the button that hires the dancer has anything to complete.
+    Action onAccepted;
+    if (kind == eResource::DancerShortCutAcceptBtn)
+        onAccepted = guarded(*this, [this] { completeAccept(); });
+    m_btnShortCut->initialize(UIDancerShortCutButtonCreateData(*m_dancerRow), std::move(onAccepted));
     m_btnShortCut->object().setActive(isActiveAndEnabled());
     repositioningUI();
     if (isOwned() && Idx() == kFirstDancer) {
@@ -133,8 +141,11 @@ void Dancer::initializeShortCutButton() {
 }
 
 void Dancer::completeAccept() {
-    User::Instance().userUserData().DecreaseStar(m_dancerRow->AcceptPrice);
-    Console::trace("!!!!!!!!!!!! {0}", Idx());
+    UserUserData& wallet = User::Instance().userUserData();
+    if (wallet.Star() < m_dancerRow->AcceptPrice)
+        return;
+    wallet.DecreaseStar(m_dancerRow->AcceptPrice);
+    Console::debug("!!!!!!!!!!!! {0}", Idx());
     initializeShortCutButton();
 }
 

@@ -14,6 +14,8 @@ class Text;
 
 namespace Glimmerstep {
 
+class ScheduleWork;
+
 /// The amount that pops up over a dancer who has earned it.
 class DancerGoldGainEffect final : public GameBasePool {
 public:
@@ -40,6 +42,8 @@ public:
     void setAnimation(std::string_view name) const;
 
 private:
+    /// The boost's work, while it runs.
+    static const ScheduleWork* isBoosting();
     Routine coUpdate();
     void onStartEvent() const { setAnimation(eGoldBoostAnimationName::Running); }
     void onEndEvent() { object().setActive(false); }

@@ -91,13 +91,14 @@ void GameSchedulerManager::CreateDancerScheduleWork(int dancerIdx, DateTime star
 
 void GameSchedulerManager::collectDancerGold(const DancerRow& dancer, int count) {
     User& user = User::Instance();
-    if (user.userClubData().IsMaxGoldBox(dancer.ClubIdx))
-        return;
-    dancerEarned.emit(dancer);
-    const BigInt gold =
-        user.userDancerData().GetCollectGold(dancer.id) + user.userDecoData().getBuffValue(dancer.ClubIdx);
-    user.userClubData().IncreaseGold(dancer.ClubIdx, gold * count);
-    gameSignals().lobbyGoldBoxRefreshSlider.emit();
+    // A full box takes nothing more, and shows nothing.
+    if (!user.userClubData().IsMaxGoldBox(dancer.ClubIdx)) {
+        dancerEarned.emit(dancer);
+        const BigInt gold =
+            user.userDancerData().GetCollectGold(dancer.id) + user.userDecoData().getBuffValue(dancer.ClubIdx);
+        user.userClubData().IncreaseGold(dancer.ClubIdx, gold * count);
+    }
+    postMsg<MsgLobbyGoldBoxRefreshSlider>();
 }
 
 void GameSchedulerManager::CreateMoreGameScheduleWork(const MoreGamesRow& row, DateTime startTime) {

@@ -270,6 +270,14 @@ TEST_F(LobbyTest, TheShopMarkAndTheHeartTimerFollowTheWallet) {
     EXPECT_THAT(time, testing::HasSubstr(":"));
     runFor(2);
     EXPECT_NE(textOf("Hearts/Value"), time);
+
+    const int limit = tables().getCommonIntValue(eCommon::HeartChargeLimit);
+    setHearts(limit);
+    stepFrames(1);
+    EXPECT_EQ(textOf("Hearts/Value"), std::to_string(limit));
+    setHearts(limit - 1);
+    runFor(1);
+    EXPECT_THAT(textOf("Hearts/Value"), testing::HasSubstr(":"));
 }
 
 TEST_F(LobbyTest, TheRouletteMarkMovesToTheHandleOfAClosedDrawer) {
