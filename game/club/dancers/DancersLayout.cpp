@@ -43,7 +43,7 @@ Text& addIncome(Object& well, std::string name, float x, eClubString caption, Hu
 
 void UIDancerProgress::build(Object& root) {
     auto& self = root.add<UIDancerProgress>();
-    self.m_imgProgress = addIcon(root, "Progress", at(0, 8, 66), "neon_ring");
+    self.m_imgProgress = addIcon(root, "Progress", at(0, 8, 88), "neon_ring");
     self.m_imgProgress->setFill(Image::Fill::Radial);
     self.m_imgProgress->setFillAmount(0);
     self.m_imgProgress->setColor(swatch(Hue::Yellow).light);
