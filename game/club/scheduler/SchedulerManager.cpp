@@ -24,16 +24,6 @@ void SchedulerManager::CreateScheduler(eScheduler type, IntKey workKey, DateTime
     GetScheduler(type)->CreateScheduleWork(workKey, start, interval, std::move(onReachTime), loop);
 }
 
-void SchedulerManager::EndScheduleWork(eScheduler type, IntKey workKey) {
-    if (const auto scheduler = share(type))
-        scheduler->EndScheduleWork(workKey);
-}
-
-void SchedulerManager::RemoveScheduleWork(eScheduler type, IntKey workKey) {
-    if (const auto scheduler = share(type))
-        scheduler->RemoveScheduleWork(workKey);
-}
-
 void SchedulerManager::RemoveScheduler(eScheduler type) {
     std::erase_if(m_scheduler, [type](const Entry& entry) { return entry.type == type; });
 }
@@ -66,26 +56,6 @@ void SchedulerManager::SetSpeed(eScheduler type, float speed) {
 void SchedulerManager::SetSpeed(eScheduler type, IntKey workKey, float speed) {
     if (ScheduleWork* work = GetScheduleWork(type, workKey))
         work->setSpeed(speed);
-}
-
-void SchedulerManager::SyncSchedulerWorks(eScheduler type) {
-    if (const auto scheduler = share(type))
-        scheduler->SyncScheduleWorks();
-}
-
-void SchedulerManager::SyncScheduleWork(eScheduler type, IntKey workKey) {
-    if (const auto scheduler = share(type))
-        scheduler->SyncScheduleWork(workKey);
-}
-
-void SchedulerManager::SyncSchedulerTimes(eScheduler type) {
-    if (const auto scheduler = share(type))
-        scheduler->SyncScheduleTimes();
-}
-
-void SchedulerManager::SyncScheduleTime(eScheduler type, IntKey workKey) {
-    if (const auto scheduler = share(type))
-        scheduler->SyncScheduleTime(workKey);
 }
 
 std::shared_ptr<Scheduler> SchedulerManager::share(eScheduler type) const {

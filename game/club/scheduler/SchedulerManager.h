@@ -29,8 +29,8 @@ public:
     /// Creates a work, unless one is running under that kind and key.
     void CreateScheduler(eScheduler type, IntKey workKey, DateTime start, std::chrono::seconds interval,
                          ScheduleWork::OnReach onReachTime, bool loop = false);
-    void EndScheduleWork(eScheduler type, IntKey workKey);
-    void RemoveScheduleWork(eScheduler type, IntKey workKey);
+    void EndScheduleWork(eScheduler type, IntKey workKey) { forward(type, &Scheduler::EndScheduleWork, workKey); }
+    void RemoveScheduleWork(eScheduler type, IntKey workKey) { forward(type, &Scheduler::RemoveScheduleWork, workKey); }
     void RemoveScheduler(eScheduler type);
 
     Scheduler* GetScheduler(eScheduler type) const { return share(type).get(); }
@@ -47,13 +47,19 @@ public:
 
     // Time away is credited in two steps: the `Work` operations pay it out, then the `Time` ones count on from now.
     void SyncAllSchedulerWorks() { forEachScheduler(&Scheduler::SyncScheduleWorks); }
-    void SyncSchedulerWorks(eScheduler type);
-    void SyncScheduleWork(eScheduler type, IntKey workKey);
+    void SyncSchedulerWorks(eScheduler type) { forward(type, &Scheduler::SyncScheduleWorks); }
+    void SyncScheduleWork(eScheduler type, IntKey workKey) { forward(type, &Scheduler::SyncScheduleWork, workKey); }
     void SyncAllSchedulerTimes() { forEachScheduler(&Scheduler::SyncScheduleTimes); }
-    void SyncSchedulerTimes(eScheduler type);
-    void SyncScheduleTime(eScheduler type, IntKey workKey);
+    void SyncSchedulerTimes(eScheduler type) { forward(type, &Scheduler::SyncScheduleTimes); }
+    void SyncScheduleTime(eScheduler type, IntKey workKey) { forward(type, &Scheduler::SyncScheduleTime, workKey); }
 
 private:
+    /// Hands the step to the kind's scheduler, if it has one. The scheduler is held for a callback that removes it.
+    template <class... Params, class... Args>
+    void forward(eScheduler type, void (Scheduler::*step)(Params...), Args... args) {
+        if (const std::shared_ptr<Scheduler> scheduler = share(type))
+            ((*scheduler).*step)(args...);
+    }
     Routine CoUpdate();
     std::shared_ptr<Scheduler> share(eScheduler type) const;
     void forEachScheduler(void (Scheduler::*step)());

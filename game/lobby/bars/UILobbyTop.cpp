@@ -79,19 +79,19 @@ Object& UILobbyTop::goldIcon() const {
 }
 
 void UILobbyTop::onGold() {
-    SoundHelper::click();
-    if (isInLobby())
-        GameUIManager::Instance().openLobbyShopWindow(eShopTab::Gold);
-    else
-        GameUIManager::Instance().openGoldWindow();
+    openGoods(eShopTab::Gold, &GameUIManager::openGoldWindow);
 }
 
 void UILobbyTop::onHeart() {
+    openGoods(eShopTab::Heart, &GameUIManager::openHeartWindow);
+}
+
+void UILobbyTop::openGoods(eShopTab lobbyTab, void (GameUIManager::*openWindow)()) {
     SoundHelper::click();
     if (isInLobby())
-        GameUIManager::Instance().openLobbyShopWindow(eShopTab::Heart);
+        GameUIManager::Instance().openLobbyShopWindow(lobbyTab);
     else
-        GameUIManager::Instance().openHeartWindow();
+        (GameUIManager::Instance().*openWindow)();
 }
 
 void UILobbyTop::onOption() {

@@ -10,7 +10,9 @@ class Text;
 
 namespace Glimmerstep {
 
+class GameUIManager;
 class UIStageWindowGoods;
+enum class eShopTab;
 
 /// The wallet, the heart timer and the player's photo, over the lobby and the world map alike.
 class UILobbyTop final : public UIIphoneXAnchoredPositionAdjust {
@@ -33,6 +35,8 @@ public:
     void onCreate() override;
 
 private:
+    /// The lobby sells gold and hearts in its shop; elsewhere they have windows of their own.
+    void openGoods(eShopTab lobbyTab, void (GameUIManager::*openWindow)());
     /// Counts down to the next heart once a frame, until the hearts are full.
     Routine coHeartChargeTime();
     void showHeartCount(int hearts) const;
