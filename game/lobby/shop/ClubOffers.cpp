@@ -114,6 +114,15 @@ void UILobbyShopScrollItem::setClub(int clubIdx) {
     m_textClubName->setText(StringHelper::get(m_club->ClubNameIdx));
 }
 
+template <class Row>
+const Row& UILobbyShopScrollItem::showThing(const UIScrollItemCreateData& createData, int Row::*nameIdx) {
+    const Row& row = createData.as<UIShopScrollItemCreateData<Row>>().row;
+    setClub(row.ClubIdx);
+    m_textName->setText(StringHelper::get(row.*nameIdx));
+    m_imgSumnail->setSprite(row.ShopTexName);
+    return row;
+}
+
 void UILobbyShopScrollItem::showOwned(bool isOwned) {
     m_imgSumnail->setColor(isOwned ? Color::white() : Color::black());
 }
@@ -135,10 +144,7 @@ void UILobbyShopDancerScrollView::addItems() {
 
 void UILobbyShopDancerScrollItem::initialize(const UIScrollItemCreateData& createData) {
     UIScrollItem::initialize(createData);
-    m_dancer = &createData.as<UIShopScrollItemCreateData<DancerRow>>().row;
-    setClub(m_dancer->ClubIdx);
-    m_textName->setText(StringHelper::get(m_dancer->DancerNameIdx));
-    m_imgSumnail->setSprite(m_dancer->ShopTexName);
+    m_dancer = &showThing(createData, &DancerRow::DancerNameIdx);
     refresh();
 }
 
@@ -192,10 +198,7 @@ void UILobbyShopDecoScrollView::addItems() {
 
 void UILobbyShopDecoScrollItem::initialize(const UIScrollItemCreateData& createData) {
     UIScrollItem::initialize(createData);
-    m_deco = &createData.as<UIShopScrollItemCreateData<DecoRow>>().row;
-    setClub(m_deco->ClubIdx);
-    m_textName->setText(StringHelper::get(m_deco->DecoNameIdx));
-    m_imgSumnail->setSprite(m_deco->ShopTexName);
+    m_deco = &showThing(createData, &DecoRow::DecoNameIdx);
     refresh();
 }
 

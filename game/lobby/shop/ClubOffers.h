@@ -46,6 +46,9 @@ protected:
     void buildClubRow();
 
     void setClub(int clubIdx);
+    /// Also the name and the picture of the dancer or decoration made for, which it returns.
+    template <class Row>
+    const Row& showThing(const UIScrollItemCreateData& createData, int Row::*nameIdx);
     /// What the player does not own is a silhouette.
     void showOwned(bool isOwned);
     /// Marks the purchase on the picture.

@@ -311,3 +311,17 @@ TEST_F(LobbyTest, AFailedScreenshotDoesNotShareAnOlderOne) {
 } // namespace
 
 } // namespace Glimmerstep
+namespace Glimmerstep {
+TEST_F(GameTest, ScratchShots) {
+    user().userDancerData().Buy(2);
+    goToLobby();
+    for (int i = 0; i < 4; ++i) {
+        runFor(1.2f);
+        screenshot("lobby-ring" + std::to_string(i));
+    }
+    press("Statistics");
+    waitForWindow(eWindow::Statistics);
+    runFor(1);
+    screenshot("stats");
+}
+}
