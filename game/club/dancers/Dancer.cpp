@@ -110,7 +110,8 @@ void Dancer::initializeProgress() {
     m_progress = ResourceManager::Instance().instantiate<UIDancerProgress>(
         eResource::DancerProgress, ClubManager::Instance().anchors().shortCutBtnHolder);
     m_progress->initiallize(
-        {.m_dancerIdx = Idx(), .m_scheduleWork = GameSchedulerManager::Instance().GetScheduleWork(eScheduler::Dancer, Idx())});
+        {.m_dancerIdx = Idx(),
+         .m_scheduleWork = GameSchedulerManager::Instance().GetScheduleWork(eScheduler::Dancer, Idx())});
 }
 
 eResource Dancer::chooseShortCutButton() const {

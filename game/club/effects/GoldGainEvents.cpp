@@ -39,8 +39,7 @@ BasePool* GoodsGainEvent::createItemObject(int itemType, const std::string& pool
     return icon;
 }
 
-void GameDancerGoldBoxGainEvent::create(const Object& startObject, Object& destObject, int value,
-                                        ePriceType itemType) {
+void GameDancerGoldBoxGainEvent::create(const Object& startObject, Object& destObject, int value, ePriceType itemType) {
     create(startObject.position(), destObject, value, itemType);
 }
 

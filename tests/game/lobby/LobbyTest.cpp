@@ -1,3 +1,4 @@
+#include "engine/draw/Image.h"
 #include "engine/motion/Animator.h"
 #include "engine/scene/Screen.h"
 #include "game/club/Club.h"
@@ -52,6 +53,12 @@ TEST_F(FirstVisitTest, TheTutorialsLeadFromTheFirstUpgradeToTheFirstStageOnTheSt
 TEST_F(LobbyTest, DancersFillTheBoxUntilItIsCollected) {
     setGold(0);
     goToLobby();
+    const Image& ring = *object("DancerProgress/Progress").get<Image>();
+    runFor(1);
+    const float fill = ring.fillAmount();
+    EXPECT_GT(fill, 0);
+    runFor(1);
+    EXPECT_GT(ring.fillAmount(), fill);
     ASSERT_TRUE(runUntil([] { return clubs().GetCurrentGold(1) > 0; }));
     EXPECT_TRUE(isShown("Gains/Eff_DancerGoldGain"));
     EXPECT_FALSE(isShown("GoldBox/Hand"));
@@ -251,6 +258,8 @@ TEST_F(LobbyTest, StatisticsAddTheBonusOnceForEachDancerAndFollowTheBox) {
     waitForWindow(eWindow::Statistics);
     const BigInt income = dancers().GetCollectGold(1) + dancers().GetCollectGold(2) + 2 * tableRow<DecoRow>(1)->Rate;
     EXPECT_EQ(textOf("UIStatisticsWindow/Income"), fmt::format("+{} / 5 sec", income));
+    EXPECT_TRUE(isShown("UIStatisticsWindow/Deco1/Icon"));
+    EXPECT_TRUE(isShown("UIStatisticsWindow/Deco2") && !isShown("UIStatisticsWindow/Deco2/Icon"));
     const std::string box = textOf("UIStatisticsWindow/Gold");
     runFor(6);
     EXPECT_NE(textOf("UIStatisticsWindow/Gold"), box);
@@ -311,17 +320,3 @@ TEST_F(LobbyTest, AFailedScreenshotDoesNotShareAnOlderOne) {
 } // namespace
 
 } // namespace Glimmerstep
-namespace Glimmerstep {
-TEST_F(GameTest, ScratchShots) {
-    user().userDancerData().Buy(2);
-    goToLobby();
-    for (int i = 0; i < 4; ++i) {
-        runFor(1.2f);
-        screenshot("lobby-ring" + std::to_string(i));
-    }
-    press("Statistics");
-    waitForWindow(eWindow::Statistics);
-    runFor(1);
-    screenshot("stats");
-}
-}
