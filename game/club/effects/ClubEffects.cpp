@@ -18,7 +18,7 @@ void DancerGoldGainEffect::initialize(const BigInt& gold, Color color) {
 
 void GoldBoostEffect::initialize() {
     constexpr float kFadeSeconds = 0.5f;
-    if (isBoosting() && !m_coUpdate.isRunning())
+    if (boostWork() && !m_coUpdate.isRunning())
         m_coUpdate = startRoutine(coUpdate());
     SoundManager::Instance().play(eResource::BgmGoldBoost, SoundType::Bgm, kFadeSeconds, kFadeSeconds, /*loop=*/true);
 }
@@ -27,12 +27,12 @@ void GoldBoostEffect::setAnimation(std::string_view name) const {
     m_ani->play(name);
 }
 
-const ScheduleWork* GoldBoostEffect::isBoosting() {
+const ScheduleWork* GoldBoostEffect::boostWork() {
     return GameSchedulerManager::Instance().GetScheduleWork(eScheduler::Common, eCommon::GoldBoostTime);
 }
 
 Routine GoldBoostEffect::coUpdate() {
-    while (const ScheduleWork* boost = isBoosting()) {
+    while (const ScheduleWork* boost = boostWork()) {
         m_boostTime->setText(std::to_string(std::chrono::floor<std::chrono::seconds>(boost->RemainingTime()).count()));
         co_await nextFrame();
     }

@@ -43,7 +43,7 @@ public:
 
 private:
     /// The boost's work, while it runs.
-    static const ScheduleWork* isBoosting();
+    static const ScheduleWork* boostWork();
     Routine coUpdate();
     void onStartEvent() const { setAnimation(eGoldBoostAnimationName::Running); }
     void onEndEvent() { object().setActive(false); }

@@ -113,6 +113,23 @@ TEST_F(LobbyTest, TheDancerWindowUpgradesNoFurtherThanTheLastLevel) {
     EXPECT_FALSE(canPress(object("Portrait2")));
 }
 
+TEST_F(LobbyTest, TheButtonShowsIncomeThreeDigitsToAUnitAndTheWindowTwo) {
+    constexpr int kDancer = 4;
+    dancers().Buy(kDancer);
+    while (dancers().GetLevel(kDancer) < 20)
+        dancers().Upgrade(kDancer);
+    ASSERT_EQ(dancers().GetCollectGold(kDancer), 168);
+    goToLobby();
+    EXPECT_EQ(textOf("Dancer4Button/Income"), "168 / 5s");
+    press("Dancer4");
+    waitForWindow(eWindow::Dancer);
+    EXPECT_EQ(textOf("UIDancerWindow/Now/Amount"), "1.68 A / 5s");
+    press("UIDancerWindow/Close");
+    waitForWindowToClose(eWindow::Dancer);
+    press("Bottom/Shop");
+    EXPECT_EQ(textOf("DancerList/Row4/Income/Rate"), "168 / 5s");
+}
+
 TEST_F(LobbyTest, AClubIsSoldOnceToAPlayerWithEveryDancerOfTheOneBefore) {
     const BigInt price = tableRow<ClubRow>(2)->ClubPrice;
     setGold(price * 2);
