@@ -26,8 +26,11 @@ UserClubData& clubs() {
     return User::Instance().userClubData();
 }
 
+/// None, 0, in the last frame of the lobby, when the clubs have gone but the panel has not; the data reads 0 as a club
+/// with an empty box.
 int shownClub() {
-    return ClubManager::Instance().Current()->Id();
+    const Club* shown = ClubManager::Instance().Current();
+    return shown ? shown->Id() : 0;
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "game/club/ClubManager.h"
 #include "game/data/tables/ClubTables.h"
 #include "game/data/tables/GameTableManager.h"
+#include "game/foundation/messages/RefreshMessages.h"
 #include "game/ui/tutorial/TutorialManager.h"
 #include "platform/Files.h"
 #include "tests/support/game/GameTest.h"
@@ -265,6 +266,15 @@ TEST_F(LobbyTest, AnOwnedTileShowsItsClubAndAnUnownedLastClubGivesWayToTheFirst)
     EXPECT_TRUE(canPress(object("Dancer1Button")));
     EXPECT_EQ(object("Dancer1").get<Animator>()->currentState(), "Dance");
     EXPECT_EQ(object("Dancer2").get<Animator>()->currentState(), "Wait");
+}
+
+TEST_F(LobbyTest, ThePanelsOutliveTheClubsByAFrameWhenTheLobbyCloses) {
+    goToLobby();
+    ClubManager::Instance().Dispose();
+    postMsg<MsgLobbyGoldBoxRefreshSlider>();
+    stepFrames(1);
+    goToWorldMap();
+    goToLobby();
 }
 
 TEST_F(LobbyTest, StatisticsAddTheBonusOnceForEachDancerAndFollowTheBox) {
