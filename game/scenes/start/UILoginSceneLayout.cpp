@@ -39,8 +39,7 @@ void UILoginScene::build(Object& root) {
     signIn.object.setActive(false);
     self.m_btnFacebookLogin = signIn.button;
 
-    Object& reward =
-        addIcon(signIn.face, "LoginReward", from(Anchor::TopRight, 0, -10, 68), eSprite::IconHeart).object();
+    Object& reward = addCornerIcon(signIn, "LoginReward", 68, {0, -10}, eSprite::IconHeart).object();
     self.m_textLoginRewardCount = addLabel(reward, "Count", at(0, 2, 52, 32), Style::Label.on(Hue::Pink));
     pulse(reward);
     self.m_objLoginReward = reward;

@@ -11,7 +11,7 @@ constexpr float kMargin = 0.2f;
 constexpr float kLetterSize = 0.43f;
 constexpr float kIconSize = 0.6f;
 
-/// Keeps its object, an icon, next to the words of a centred label, however short they are.
+/// Keeps its object, an icon, next to the words of a centred label, however short or long they are.
 class BesideWords : public Component {
 public:
     explicit BesideWords(Text& label) : m_label(label) {}
@@ -21,7 +21,7 @@ public:
             return;
         m_measured = m_label->text();
         const Object& box = m_label->object();
-        const float wordsWidth = std::min(m_label->preferredSize().x + object().size().x * kGap, box.size().x);
+        const float wordsWidth = std::min(m_label->preferredSize().x, box.size().x) + object().size().x * kGap;
         object().setLocalPosition(box.localPosition() - Vec2((wordsWidth + object().size().x) / 2, 0));
     }
 
@@ -129,6 +129,18 @@ ButtonParts addPictureButton(Object& parent, std::string name, const Box& box, s
     ButtonParts parts = addBareButton(parent, std::move(name), box, std::move(onClick));
     parts.icon = &addIcon(parts.face, "Icon", {.size = box.size}, sprite);
     return parts;
+}
+
+Image& addCornerIcon(const ButtonParts& parts, std::string name, float size, Vec2 offset, std::string_view sprite) {
+    Image& icon = addIcon(parts.face, std::move(name), from(Anchor::TopRight, offset.x, offset.y, size), sprite);
+    if (parts.label) {
+        Object& words = parts.label->object();
+        const float left = words.anchoredPosition().x - words.size().x / 2;
+        const float right = std::min(left + words.size().x, parts.face.size().x / 2 - (size / 2 - offset.x));
+        words.setSize({right - left, words.size().y})
+            .setAnchoredPosition({(left + right) / 2, words.anchoredPosition().y});
+    }
+    return icon;
 }
 
 ButtonParts addBareButton(Object& parent, std::string name, const Box& box, Handler onClick) {

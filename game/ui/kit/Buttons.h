@@ -51,6 +51,10 @@ ButtonParts addPictureButton(Object& parent, std::string name, const Box& box, s
 /// A button with an empty face: invisible, or to be filled by the caller.
 ButtonParts addBareButton(Object& parent, std::string name, const Box& box, Handler onClick = {});
 
+/// An icon that hangs over a button's top right corner, such as the reward for pressing it; `offset` moves its middle
+/// from the corner. The button's words make room for it.
+Image& addCornerIcon(const ButtonParts& parts, std::string name, float size, Vec2 offset, std::string_view sprite);
+
 // The same for an object that exists and has its size, such as the root of a template.
 
 ButtonParts makeBareButton(Object& target, Handler onClick = {});

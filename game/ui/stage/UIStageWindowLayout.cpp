@@ -181,14 +181,13 @@ UIStageWindowFriend& UIStageWindowFriend::build(Object& parent, const Box& box) 
     self.m_friendScrollView->setContent(self.m_scrollRect->content());
     self.m_friendScrollView->addItemTemplate({"Friend", {190, 92}, UIStageWindowFriendScrollItem::build});
     self.m_textConnectInternet =
-        addLabel(root, "GoOnline", fromRight(190, 0, 340, 90), Style::Note, eStageString::GoOnline);
+        addLabel(root, "GoOnline", fromRight(212, 0, 364, 90), Style::Note, eStageString::GoOnline);
     self.m_textConnectInternet->object().setActive(false);
 
-    const ButtonParts login = addIconButton(root, "Login", fromRight(200, -2, 340, 76), Hue::Cyan, "icon_friend",
+    const ButtonParts login = addIconButton(root, "Login", fromRight(212, -2, 364, 76), Hue::Cyan, "icon_friend",
                                             eStageString::SignIn, {self, &UIStageWindowFriend::onFaceBookLogin});
     self.m_btnFacebookLogin = login.button;
-    self.m_objLoginReward =
-        addIcon(login.face, "Reward", from(Anchor::TopRight, 4, 8, 56), eSprite::IconHeart).object();
+    self.m_objLoginReward = addCornerIcon(login, "Reward", 56, {4, 8}, eSprite::IconHeart).object();
     self.m_textLoginRewardCount = addLabel(*self.m_objLoginReward, "Count", at(0, 2, 50, 32), Style::Label);
     return self;
 }

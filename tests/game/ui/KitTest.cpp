@@ -56,6 +56,22 @@ TEST_F(KitTest, AButtonIsGreyAndDeafWhileDisabled) {
     EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(KitTest, TheWordsOfAButtonKeepClearOfItsIconAndOfAMarkOnItsCorner) {
+    const ButtonParts login = addIconButton(canvas, "Login", at(0, 0, 364, 76), Hue::Cyan, "icon_friend",
+                                            "Sign in to compare scores with friends and rivals");
+    const Image& mark = addCornerIcon(login, "Reward", 56, {4, 8}, "icon_heart");
+    stepFrames();
+
+    const auto onCanvas = [this](const Object& part) {
+        return canvas.worldTransform().inverse().bounds(part.worldTransform().bounds(part.rect()));
+    };
+    const Rect words = onCanvas(login.label->object());
+    const float wordsWidth = std::min(login.label->preferredSize().x, words.max.x - words.min.x);
+    constexpr float kSomeRoom = 4;
+    EXPECT_LE(onCanvas(login.icon->object()).max.x + kSomeRoom, words.centre().x - wordsWidth / 2);
+    EXPECT_LE(words.max.x, onCanvas(mark.object()).min.x);
+}
+
 TEST_F(KitTest, TheLitDotFollowsASwipeToTheNextPage) {
     ScrollRect& pages = addPagedList(canvas, "Tips", at(0, 0, 500, 400));
     for (const char* name : {"First", "Second", "Third"})
