@@ -28,13 +28,12 @@ void UIIntroMovie::onSkip() {
 
 Routine UIIntroMovie::coPlay() {
     Ref<Object> covered;
-    for (const Cut& cut : m_cuts) {
-        cut.object->setActive(true);
-        SoundHelper::playEffect(cut.sound);
+    for (const Ref<Object>& cut : m_cuts) {
+        cut->setActive(true);
         co_await seconds(kCutSeconds / 2);
         if (covered)
             covered->destroy();
-        covered = cut.object;
+        covered = cut;
         if (&cut != &m_cuts.back())
             co_await seconds(kCutSeconds / 2);
     }

@@ -3,7 +3,6 @@
 #include "engine/scene/Object.h"
 #include "framework/ui/UIPanel.h"
 #include "game/foundation/Glimmerstep.h"
-#include "game/foundation/eResource.h"
 
 #include <vector>
 
@@ -19,16 +18,11 @@ public:
     void onSkip();
 
 private:
-    struct Cut {
-        /// Inactive until its turn. It plays its own pan and fade-in.
-        Ref<Object> object;
-        eResource sound;
-    };
-
     Routine coPlay();
     Routine coDelay();
 
-    std::vector<Cut> m_cuts;
+    /// Inactive until their turn. Each plays its own pan, fade-in and sound.
+    std::vector<Ref<Object>> m_cuts;
     /// The look of the skip control, which works before it is seen.
     Ref<Object> m_textSkip;
     Ref<Object> m_invitation;

@@ -1,6 +1,7 @@
 #include "engine/motion/Animator.h"
 #include "game/data/StringHelper.h"
 #include "game/scenes/start/UIIntroMovie.h"
+#include "game/ui/UIClickSoundEffect.h"
 #include "game/ui/eShellString.h"
 #include "game/ui/kit/Kit.h"
 
@@ -45,8 +46,10 @@ Object& addCut(Object& parent, int index, const Shot& shot) {
     addLabel(band, "Caption", sized(640, 96), Style::Body.sized(31),
              StringHelper::get(static_cast<int>(eShellString::IntroCaption) + index));
 
+    const auto& sound = cut.add<UIClickSoundEffect>();
     cut.add<Animator>()
         .addState("Pan", kPanSeconds)
+        .event(0, [&sound, id = shot.sound] { sound.onPlay(id); })
         .track(cut, Channel::Opacity, {{0, index == 0 ? 1.0f : 0.0f}, {kFadeSeconds, 1}})
         .track(picture, Channel::Scale, {{0, shot.fromZoom}, {kPanSeconds, shot.toZoom, Ease::OutQuad}})
         .track(picture, Channel::X, {{0, 0}, {kPanSeconds, shot.drift.x, Ease::OutQuad}})
@@ -60,7 +63,7 @@ void UIIntroMovie::build(Object& root) {
     auto& self = root.add<UIIntroMovie>();
     root.setClipsChildren(true);
     for (int index = 0; const Shot& shot : kShots)
-        self.m_cuts.push_back({addCut(root, index++, shot), shot.sound});
+        self.m_cuts.emplace_back(addCut(root, index++, shot));
 
     const Handler skip{self, &UIIntroMovie::onSkip};
     self.m_textSkip =

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/ui/UIPanel.h"
 #include "game/lobby/bars/UIBottomBar.h"
 #include "game/scenes/UIScene.h"
 
@@ -24,6 +25,9 @@ public:
 private:
     Ref<Object> m_markPointer;
 };
+
+/// The map's own part of the screen, between and beneath the bars: the night sky and the pages.
+class UIWorldMap final : public UIPanel {};
 
 class UIWorldMapScene final : public UIScene {
 public:

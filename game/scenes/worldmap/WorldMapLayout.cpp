@@ -38,7 +38,9 @@ constexpr std::array<Vec2, 10> kSlots{{{360, 1215},
 
 void UIWorldMapScene::build(Object& root) {
     auto& self = root.add<UIWorldMapScene>();
-    self.m_worldMapScrollView = UIWorldMapScrollView::build(root);
+    Object& map = addGroup(root, "WorldMap");
+    map.add<UIWorldMap>();
+    self.m_worldMapScrollView = UIWorldMapScrollView::build(map);
     self.m_uiLobbyTop = UILobbyTop::build(root);
     self.m_uiWorldMapBottom = UIWorldMapBottom::build(root);
     self.m_uiLobbySide = UILobbySide::build(root);

@@ -6,6 +6,8 @@
 #include "game/data/tables/GameTableManager.h"
 #include "game/foundation/GameConstants.h"
 #include "game/foundation/settings/GameSettings.h"
+#include "game/foundation/sound/SoundManager.h"
+#include "game/foundation/sound/Speaker.h"
 #include "game/scenes/start/UILoginLoadGauge.h"
 #include "game/services/social/GameSocialManager.h"
 #include "tests/support/game/ShellTest.h"
@@ -18,6 +20,8 @@
 namespace Glimmerstep {
 namespace {
 
+using enum eResource;
+using testing::ElementsAre;
 using testing::HasSubstr;
 
 class StartUpTest : public ShellTest {
@@ -48,10 +52,20 @@ TEST_F(StartUpTest, TheFirstRunShowsTheIntroAndLaterOnesGoStraightToTheLobby) {
 TEST_F(StartUpTest, TheIntroEndsOnACutThatInvitesThePressThatLeavesIt) {
     boot();
     goTo(eScene::Intro);
-    runFor(4);
+    // Each cut sounds as it comes in.
+    std::vector<eResource> heard;
+    ASSERT_TRUE(runUntil([this, &heard] {
+        for (const Speaker* speaker : SoundManager::Instance().speakers(SoundType::SE)) {
+            const auto sound = static_cast<eResource>(speaker->resId());
+            if (speaker->sound().isPlaying() && sound >= SEIntroCut01 && sound <= SEIntroCut10 &&
+                std::ranges::find(heard, sound) == heard.end())
+                heard.push_back(sound);
+        }
+        return isShown("Begin");
+    }));
+    EXPECT_THAT(heard, ElementsAre(SEIntroCut01, SEIntroCut02, SEIntroCut03, SEIntroCut04, SEIntroCut05, SEIntroCut06,
+                                   SEIntroCut07, SEIntroCut08, SEIntroCut10));
     EXPECT_EQ(object("Skip").opacity(), 1);
-    screenshot("intro");
-    ASSERT_TRUE(runUntil([this] { return isShown("Begin"); }));
     EXPECT_TRUE(isShown("Cut9"));
     screenshot("intro-end");
     press("Begin");
