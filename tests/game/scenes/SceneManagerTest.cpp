@@ -1,8 +1,10 @@
+#include "framework/encoding/Json.h"
 #include "game/club/scheduler/GameSchedulerManager.h"
 #include "game/data/StringHelper.h"
 #include "game/data/eString.h"
 #include "game/data/save/UserSerialize.h"
 #include "game/data/tables/GameTableManager.h"
+#include "game/scenes/loading/LoadDataScene.h"
 #include "game/services/ads/GameAdsManager.h"
 #include "game/ui/UIMessages.h"
 #include "tests/support/game/ShellTest.h"
@@ -189,6 +191,42 @@ TEST_F(SceneManagerTest, ACloudSaveThatCannotBeReadChangesNothingAndSaysSo) {
     EXPECT_TRUE(scenes().isCurrentScene(eScene::Lobby));
     EXPECT_EQ(wallet().Heart(), 2);
     EXPECT_EQ(heartWork()->StartTime(), rechargeStart);
+}
+
+TEST_F(SceneManagerTest, RestoredPurchasesAreTakenInAndKeptAndAnUnreadableListChangesNothing) {
+    const auto restore = [this](std::string restoreJsonData) {
+        scenes().loadScene(eScene::LoadData,
+                           LoadDataLoadSceneData{.prevScene = eScene::WorldMap,
+                                                 .restoreJsonData = std::move(restoreJsonData),
+                                                 .isRestore = true},
+                           true);
+        waitForScene(eScene::WorldMap);
+        return awaitMessage();
+    };
+    UserSerialize store;
+    store.ReadAllData();
+    RestoreData purchases = store.GetCompareRestoredData(std::nullopt);
+    purchases.IsNoAds = true;
+    EXPECT_EQ(restore("{"), StringHelper::get(eString::MsgLoadFailed));
+    answerMessage("Ok");
+    EXPECT_FALSE(wallet().isNoAds());
+
+    EXPECT_EQ(restore(Json::write(purchases)), StringHelper::get(eString::MsgLoadSuccess));
+    EXPECT_TRUE(wallet().isNoAds());
+    EXPECT_TRUE(GameAdsManager::Instance().isNoAds());
+    killAndRestart();
+    EXPECT_TRUE(wallet().isNoAds());
+}
+
+TEST_F(SceneManagerTest, TheSavesOnThisMachineCanBeReadAgain) {
+    setHearts(2);
+    UserSerialize store;
+    UserData::Data record = store.GetData<UserData>();
+    record.m_heart = 4;
+    store.SetData<UserData>(record);
+    LoadDataScene::loadTestData();
+    EXPECT_EQ(wallet().Heart(), 4);
+    EXPECT_NE(heartWork(), nullptr);
 }
 
 } // namespace
