@@ -31,13 +31,13 @@ void UILoginScene::inactiveLoadGauge() {
 }
 
 void UILoginScene::onNextScene() {
+    setButtonsInteractable(false);
     GameSceneManager& scenes = GameSceneManager::Instance();
     const LoginScene* login = scenes.getCurrentScene<LoginScene>();
     if (!login)
         return;
-    setButtonsInteractable(!login->isVersionChecked());
     if (!login->isVersionChecked())
-        return;
+        return setButtonsInteractable(true);
     if (User::Instance().userUserData().isShowIntroMovie())
         scenes.loadScene(eScene::Lobby, LobbySceneData{}, true);
     else

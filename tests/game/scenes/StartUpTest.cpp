@@ -1,3 +1,5 @@
+#include "game/scenes/StartUp.h"
+
 #include "engine/core/Resources.h"
 #include "engine/scene/World.h"
 #include "framework/social/SocialFaceBook.h"
@@ -10,6 +12,7 @@
 #include "game/foundation/sound/Speaker.h"
 #include "game/scenes/start/UILoginLoadGauge.h"
 #include "game/services/social/GameSocialManager.h"
+#include "game/ui/UIMessages.h"
 #include "tests/support/game/ShellTest.h"
 #include "tests/support/platform/LoopbackServer.h"
 
@@ -141,6 +144,25 @@ TEST_F(StartUpTest, TheFirstFriendSignInPaysItsBonusBeforeTheRoadGoesOn) {
     signIn();
     waitForScene(eScene::Intro);
     EXPECT_EQ(wallet().Heart(), hearts);
+}
+
+/// A friends platform that the player signed in to on an earlier run.
+class SignedInPlatform : public SocialFaceBook {
+public:
+    bool isLoggedIn() const override { return true; }
+};
+
+TEST_F(StartUpTest, APlayerWhoIsSignedInGoesStraightOnOnceNoMessageIsOpen) {
+    launch();
+    ASSERT_TRUE(runUntil(StartUp::isGameLoaded));
+    GameSocialManager::Instance().createPlatform<SignedInPlatform>();
+    postMsg<MsgOKMessageWindow>("Hello");
+    runFor(5);
+    EXPECT_TRUE(scenes().isCurrentScene(eScene::Login));
+    EXPECT_FALSE(isShown("Start"));
+
+    answerMessage("Ok");
+    waitForScene(eScene::Intro);
 }
 
 TEST_F(StartUpTest, ASlowStoreDoesNotHoldUpTheStartAndMayStillOfferItsUpdate) {
