@@ -1,7 +1,10 @@
 #include "game/data/tables/GameTableManager.h"
 #include "game/data/tables/StageTables.h"
 #include "game/field/stage/StageSerialize.h"
+#include "game/foundation/BigIntHelper.h"
 #include "game/foundation/ExtentionHelper.h"
+#include "game/foundation/Names.h"
+#include "game/ui/stage/UIStageWinodwBoost.h"
 #include "tests/support/game/PlayTest.h"
 
 #include <fmt/format.h>
@@ -125,6 +128,33 @@ TEST_F(StageWindowTest, BoostsStayOnAndPaidAcrossATripToTheBackground) {
     waitForScene(eScene::Play);
     EXPECT_EQ(field().getSpecialCells().size(), 2u);
     EXPECT_EQ(wallet().Gold(), kGold - kPrice);
+}
+
+TEST_F(StageWindowTest, TheBoostShopSwitchesItsBoostOnForItsPriceAndOnlyWithTheGold) {
+    openStageWindow();
+    auto& boost = *object("Boost1").get<UIStageWindowBoostButton>();
+    const auto openShop = [this, &boost](int gold) {
+        setGold(gold);
+        UIBoostShopWinodwCreateData data;
+        data.fileName = eSpriteBoostName::Names.front();
+        data.blocknameId = static_cast<int>(eString::Ok);
+        data.boostItem = boost.boostItem();
+        data.boostButton = boost;
+        windows().openBoostShopWindow(data);
+        waitForWindow(eWindow::BoostShop);
+    };
+    const int price = 110;
+    openShop(price - 1);
+    EXPECT_FALSE(canPress(object("UIBoostShopWindow/Buy")));
+    press("UIBoostShopWindow/Close");
+    waitForWindowToClose(eWindow::BoostShop);
+
+    openShop(price);
+    EXPECT_EQ(textOf("UIBoostShopWindow/Buy"), BigIntHelper::BigIntToString(BigInt(price)));
+    press("UIBoostShopWindow/Buy");
+    waitForWindowToClose(eWindow::BoostShop);
+    EXPECT_TRUE(isShown("Boost1/Equipped"));
+    EXPECT_EQ(wallet().Gold(), 0);
 }
 
 TEST_F(StageWindowTest, AfterLosingTheLastHeartAnAdvertBuysTheRetryWhichTakesItsBoosts) {
