@@ -54,6 +54,7 @@ void UIStageWindowFriend::initialize(int stageId, eStageResult stageResult) {
     m_stageId = stageId;
     m_stageResult = stageResult;
     object().setActive(true);
+    m_btnFacebookLogin->setInteractable(true);
     m_textLoginRewardCount->setText(fmt::format("+{0}", tables().getCommonIntValue(eCommon::FaceBookLoginBonus)));
     m_objLoginReward->setActive(!User::Instance().userUserData().isGetFBLoginBonus());
     m_friendScrollView->addFakeMeRankingScrollItem(stageId);

@@ -80,6 +80,23 @@ TEST_F(FriendPanelsTest, SigningInPaysTheBonusAndRanksTheFriendsByTheirScores) {
     screenshot("ranking");
 }
 
+TEST_F(FriendPanelsTest, OfflineTheRowsComeFromWhatIsKnownWithThePlayersOwnBestScore) {
+    FriendNetwork network(*this);
+    network.addFriend("ann", "Ann", {{kStage, 900}});
+    network.signIn();
+    openStageWindow();
+    showRanking();
+    network.waitUntil([this] { return testing::Value(ranking(), testing::Contains("1 Ann 900")); });
+    press("UIStageWindow/Close");
+    waitForWindowToClose(eWindow::Stage);
+
+    progress().SetScore(kStage, 1200);
+    testPlatform.device().isInternetReachable = false;
+    openStageWindow();
+    showRanking();
+    EXPECT_THAT(ranking(), ElementsAre("1 Nova 1200", "2 Ann 900"));
+}
+
 TEST_F(FriendPanelsTest, AWinIsReportedOnceAndTheListHoldsTheBestTen) {
     FriendNetwork network(*this);
     for (int number = 1; number <= 15; ++number)

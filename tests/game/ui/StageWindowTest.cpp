@@ -1,3 +1,4 @@
+#include "game/data/tables/AdsTables.h"
 #include "game/data/tables/GameTableManager.h"
 #include "game/data/tables/StageTables.h"
 #include "game/field/stage/StageSerialize.h"
@@ -174,6 +175,21 @@ TEST_F(StageWindowTest, AfterLosingTheLastHeartAnAdvertBuysTheRetryWhichTakesIts
     EXPECT_EQ(field().getSpecialCells().size(), 2u);
     EXPECT_EQ(wallet().Heart(), 1);
     EXPECT_EQ(wallet().Gold(), kGold - kPrice);
+}
+
+TEST_F(StageWindowTest, AfterALossTheGoldAdvertPaysOnlyWhenWatchedAndStaysOnOffer) {
+    const int reward = tableRow<AdsSystemRow>(eAdsSystem::StageWindowGold)->itemCount;
+    loseStage();
+    press("AdsGold");
+    press("RewardedCard/Close");
+    answerMessage("Ok");
+    EXPECT_EQ(wallet().Gold(), kGold);
+    for (int watched = 1; watched <= 2; ++watched) {
+        press("AdsGold");
+        watchAdvert();
+        takeReward();
+        EXPECT_EQ(wallet().Gold(), kGold + watched * reward);
+    }
 }
 
 TEST_F(StageWindowTest, AfterAWinRetryOffersTheSameStageAndClosingLeadsToTheMap) {
