@@ -11,6 +11,7 @@
 #include "game/services/ads/GameAdsManager.h"
 #include "game/ui/GameUIManager.h"
 #include "game/ui/UIMessages.h"
+#include "game/ui/stage/UIStageWinodwBoost.h"
 #include "game/ui/stage/eStageString.h"
 #include "game/ui/tutorial/TutorialManager.h"
 #include "tools/autoplay/Commands.h"
@@ -180,9 +181,12 @@ void Tour::worldMap() {
     shoot("stage-window");
     press("Boost1");
     shoot("stage-boost");
+    auto& offered = *object("Boost2").get<UIStageWindowBoostButton>();
     UIBoostShopWinodwCreateData boost;
-    boost.fileName = eSpriteBoostName::Names.front();
+    boost.fileName = eSpriteBoostName::Names.at(1);
     boost.blocknameId = static_cast<int>(eStageString::Boost);
+    boost.boostItem = offered.boostItem();
+    boost.boostButton = offered;
     GameUIManager::Instance().openBoostShopWindow(boost);
     shoot("boost-shop");
     dismiss();
