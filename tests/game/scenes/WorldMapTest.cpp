@@ -73,6 +73,8 @@ TEST_F(WorldMapTest, TheBackKeyClosesTheWindowAtRestAndThenLeavesForTheClubs) {
     pressKey(Key::Back);
     EXPECT_TRUE(isWindowOpen(eWindow::Item));
     waitForWindow(eWindow::Item);
+    // Its wallet shows only in a stage, which has no bar of its own.
+    EXPECT_FALSE(isShown("UIItemShopWindow/Wallet"));
     pressKey(Key::Back);
     waitForWindowToClose(eWindow::Item);
     for (int press = 0; press < 3; ++press)

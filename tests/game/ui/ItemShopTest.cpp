@@ -1,4 +1,5 @@
 #include "engine/draw/Image.h"
+#include "game/foundation/BigIntHelper.h"
 #include "tests/support/game/GameTest.h"
 
 namespace Glimmerstep {
@@ -19,6 +20,7 @@ public:
 TEST_F(ItemShopTest, ItemsSellDownToTheLastCoinAndUpToTheCap) {
     setGold(9000);
     runFor(1);
+    EXPECT_EQ(textOf("UIItemShopWindow/Wallet"), BigIntHelper::BigIntToString(BigInt(9000)));
     screenshot("item_shop");
     press("ItemList/Row1/Buy");
     EXPECT_EQ(wallet().Gold(), 0);
