@@ -45,6 +45,20 @@ TEST_F(StageWindowTest, TheTargetIsTheNextStarAndWithAllThreeTheBestScore) {
     }
 }
 
+TEST_F(StageWindowTest, TheGaugeCountsTheStagesFromTheLastDancerToTheNext) {
+    const int last = table<StageTable>().maxStage();
+    // The dancers wait behind stages 3 and 6.
+    for (const auto& [latest, progress, span] : {std::tuple(2, 1, 3), {5, 1, 3}, {6, 2, 3}, {last, 0, 0}}) {
+        SCOPED_TRACE(latest);
+        clearStages(latest == last ? last : latest - 1);
+        user().userVolatileData().playLastestStageId = latest;
+        openStageWindow(latest);
+        EXPECT_EQ(textOf("NextDancer/Words"), StringHelper::get(eString::StageWindowMission, progress, span));
+        press("UIStageWindow/Close");
+        waitForWindowToClose(eWindow::Stage);
+    }
+}
+
 TEST_F(StageWindowTest, BoostsArePaidOnceAndLieOnTheBoardWhateverIsPressedAfterStart) {
     openStageWindow();
     buyBoosts();
