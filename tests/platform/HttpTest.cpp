@@ -87,6 +87,12 @@ TEST_F(HttpTest, ARedirectionIsFollowedOnTheWebAndNeverFromHttpsToHttp) {
                 testing::Not(testing::Contains(testing::Field(&LoopbackServer::Request::target, "/downgraded"))));
 }
 
+TEST_F(HttpTest, AReplyPastTheLongestIsRefused) {
+    LoopbackServer server;
+    server.replyWith({std::string(Http::kLongestReply + 1, 'x')});
+    EXPECT_THAT(exchange({server.url()}), testing::FieldsAre(0, "", testing::Not(testing::IsEmpty())));
+}
+
 TEST_F(HttpTest, ASilentServerTimesOut) {
     std::latch mayAnswer(1);
     const LoopbackServer server([&](const LoopbackServer::Request& request) {
