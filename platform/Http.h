@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -37,6 +38,9 @@ struct HttpTransfer {
 class Http {
 public:
     using Callback = std::function<void(const HttpResponse&)>;
+
+    /// A longer reply ends the exchange with an error.
+    static constexpr std::size_t kLongestReply = 32 << 20;
 
     virtual ~Http() = default;
 

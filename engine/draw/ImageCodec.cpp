@@ -4,6 +4,8 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <array>
 #include <limits>
 #include <mutex>
 
@@ -30,7 +32,66 @@ Stream streamInto(std::vector<std::uint8_t>& bytes) {
     return stream;
 }
 
+/// Big-endian numbers at a place in the bytes, which the caller has checked are there.
+class BigEndian {
+public:
+    explicit BigEndian(std::span<const std::uint8_t> bytes) : m_bytes(bytes) {}
+
+    int at16(std::size_t at) const { return m_bytes[at] << 8 | m_bytes[at + 1]; }
+    std::int64_t at32(std::size_t at) const { return std::int64_t{at16(at)} << 16 | at16(at + 2); }
+
+private:
+    std::span<const std::uint8_t> m_bytes;
+};
+
+std::optional<glm::ivec2> pngSize(std::span<const std::uint8_t> bytes) {
+    // The signature, then the header chunk's length and name.
+    constexpr std::array<std::uint8_t, 16> kStart{0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n',
+                                                  0,    0,   0,   13,  'I',  'H',  'D',  'R'};
+    constexpr std::size_t kWidthAt = 16;
+    constexpr std::size_t kHeightAt = 20;
+    if (bytes.size() < kHeightAt + 4 || !std::ranges::equal(bytes.first(kStart.size()), kStart))
+        return std::nullopt;
+    const BigEndian numbers(bytes);
+    constexpr std::int64_t kLargest = std::numeric_limits<int>::max();
+    return glm::ivec2(std::min(numbers.at32(kWidthAt), kLargest), std::min(numbers.at32(kHeightAt), kLargest));
+}
+
+/// The start-of-frame markers, which all but three of the sixteen codes from 0xc0 on are.
+bool isFrameHeader(std::uint8_t marker) {
+    constexpr std::uint8_t kFirst = 0xc0;
+    constexpr std::uint8_t kLast = 0xcf;
+    constexpr std::array<std::uint8_t, 3> kOthers{0xc4, 0xc8, 0xcc};
+    return marker >= kFirst && marker <= kLast && std::ranges::find(kOthers, marker) == kOthers.end();
+}
+
+/// Walks the segments up to the frame header, which holds the size.
+std::optional<glm::ivec2> jpegSize(std::span<const std::uint8_t> bytes) {
+    constexpr std::uint8_t kMarker = 0xff;
+    constexpr std::uint8_t kImageStart = 0xd8;
+    // From the marker on: its two bytes, the segment's length, the sample precision, the height and the width.
+    constexpr std::size_t kLengthAt = 2;
+    constexpr std::size_t kHeightAt = 5;
+    constexpr std::size_t kWidthAt = 7;
+    if (bytes.size() < 2 || bytes[0] != kMarker || bytes[1] != kImageStart)
+        return std::nullopt;
+
+    const BigEndian numbers(bytes);
+    for (std::size_t at = 2; at + kWidthAt + 2 <= bytes.size() && bytes[at] == kMarker;) {
+        const std::uint8_t marker = bytes[at + 1];
+        if (isFrameHeader(marker))
+            return glm::ivec2(numbers.at16(at + kWidthAt), numbers.at16(at + kHeightAt));
+        at += marker == kMarker ? 1 : kLengthAt + numbers.at16(at + kLengthAt);
+    }
+    return std::nullopt;
+}
+
 } // namespace
+
+std::optional<glm::ivec2> declaredImageSize(std::span<const std::uint8_t> bytes) {
+    const std::optional<glm::ivec2> png = pngSize(bytes);
+    return png ? png : jpegSize(bytes);
+}
 
 std::vector<std::uint8_t> encodePng(const Pixels& pixels) {
     startCodecs();
@@ -42,6 +103,9 @@ std::vector<std::uint8_t> encodePng(const Pixels& pixels) {
 }
 
 std::optional<Pixels> decodeImage(std::span<const std::uint8_t> bytes) {
+    const std::optional<glm::ivec2> size = declaredImageSize(bytes);
+    if (!size || glm::any(glm::greaterThan(*size, glm::ivec2(kLargestDecodedSide))))
+        return std::nullopt;
     const SdlPtr<SDL_Surface> image = decodeSurface(bytes);
     return image ? std::optional(readPixels(*image, {.size = {image->w, image->h}})) : std::nullopt;
 }

@@ -26,8 +26,12 @@ struct Pixels {
 };
 
 std::vector<std::uint8_t> encodePng(const Pixels& pixels);
-/// Nothing when the bytes are no image.
+/// The widest and tallest image that `decodeImage` takes. A few kilobytes can declare a picture of gigabytes.
+inline constexpr int kLargestDecodedSide = 2048;
+/// Nothing when the bytes are no PNG or JPEG image, or declare one of more than `kLargestDecodedSide` on a side.
 std::optional<Pixels> decodeImage(std::span<const std::uint8_t> bytes);
+/// The width and height that a PNG or JPEG declares in its header, read without decoding anything.
+std::optional<glm::ivec2> declaredImageSize(std::span<const std::uint8_t> bytes);
 
 class Texture;
 

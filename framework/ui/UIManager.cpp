@@ -65,6 +65,7 @@ UIWindow* UIWindowStack::pushWindow(std::string_view resPath, const UIWindowCrea
     const std::string name = FileHelper::getFileName(resPath);
     if (UIWindow* live = findWindow(name)) {
         pushNavigation(name, createData.lastWindowDeactive);
+        setActiveWindow(name, true); // On top again, it must not stay hidden by its own push or an earlier one.
         return live;
     }
 

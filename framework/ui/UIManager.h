@@ -23,8 +23,8 @@ public:
     /// Destroys every window, and runs no close callback. A scene calls this when it ends.
     virtual void Dispose();
 
-    /// Puts a window on top, making and initializing it unless one of that name is live. When there is no such
-    /// template it logs an error, changes nothing and gives null.
+    /// Puts a window on top, making and initializing it unless one of that name is live, which is shown as it is.
+    /// When there is no such template it logs an error, changes nothing and gives null.
     template <class W = UIWindow>
     W* openWindow(std::string_view resPath, const UIWindowCreateData& createData = {}) {
         return dynamic_cast<W*>(pushWindow(resPath, createData));

@@ -11,7 +11,6 @@ namespace Platform {
 
 namespace {
 
-constexpr std::size_t kMaxReplySize = 32 << 20;
 constexpr long kMaxRedirects = 5;
 
 /// One request and its reply so far. libcurl keeps its address, so it never moves.
@@ -75,7 +74,7 @@ private:
     /// Taking fewer bytes than offered makes libcurl end the exchange with an error.
     static std::size_t receive(const char* bytes, std::size_t, std::size_t count, void* destination) {
         auto& body = *static_cast<std::string*>(destination);
-        if (body.size() + count > kMaxReplySize)
+        if (body.size() + count > Http::kLongestReply)
             return 0;
         body.append(bytes, count);
         return count;

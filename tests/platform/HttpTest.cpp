@@ -66,6 +66,33 @@ TEST_F(HttpTest, LocalFilesAreOutOfReach) {
     EXPECT_THAT(exchange({"file://" + (folder / "secret").string()}), testing::FieldsAre(0, "", HasSubstr("file")));
 }
 
+TEST_F(HttpTest, ARedirectionIsFollowedOnTheWebAndNeverFromHttpsToHttp) {
+    ASSERT_FALSE(writeFileAtomically(folder / "secret", "secret"));
+    const LoopbackServer plain([&](const LoopbackServer::Request& request) -> LoopbackServer::Reply {
+        if (request.target == "/moved")
+            return {"", 302, "/rank"};
+        if (request.target == "/local")
+            return {"", 302, "file://" + (folder / "secret").string()};
+        return echo(request);
+    });
+    EXPECT_EQ(exchange({plain.url("/moved")}).body, "GET /rank  ");
+    EXPECT_THAT(exchange({plain.url("/local")}), testing::FieldsAre(0, "", testing::Not(testing::IsEmpty())));
+
+    LoopbackServer secure({}, LoopbackServer::Scheme::UntrustedHttps);
+    secure.replyWith({"", 302, plain.url("/downgraded")});
+    ASSERT_FALSE(writeFileAtomically(folder / "authority.pem", secure.certificate()));
+    http = makeCurlHttp(folder / "authority.pem");
+    EXPECT_THAT(exchange({secure.url()}), testing::FieldsAre(0, "", testing::Not(testing::IsEmpty())));
+    EXPECT_THAT(plain.requests(),
+                testing::Not(testing::Contains(testing::Field(&LoopbackServer::Request::target, "/downgraded"))));
+}
+
+TEST_F(HttpTest, AReplyPastTheLongestIsRefused) {
+    LoopbackServer server;
+    server.replyWith({std::string(Http::kLongestReply + 1, 'x')});
+    EXPECT_THAT(exchange({server.url()}), testing::FieldsAre(0, "", testing::Not(testing::IsEmpty())));
+}
+
 TEST_F(HttpTest, ASilentServerTimesOut) {
     std::latch mayAnswer(1);
     const LoopbackServer server([&](const LoopbackServer::Request& request) {

@@ -186,6 +186,18 @@ TEST_F(SpriteTest, AnImageSurvivesPngAndOtherBytesAreRefused) {
     EXPECT_FALSE(decodeImage(std::vector<std::uint8_t>(svg.begin(), svg.end())));
 }
 
+TEST_F(SpriteTest, AnImageIsMeasuredByItsHeaderAlone) {
+    EXPECT_EQ(declaredImageSize(encodePng(Pixels::blank(3, 2))), glm::ivec2(3, 2));
+    // The start of a JPEG: a segment, a fill byte and the frame header of a picture 8192 wide and 4096 high.
+    const std::vector<std::uint8_t> jpeg{0xff, 0xd8, 0xff, 0xe0, 0x00, 0x04, 'J',  'F',  0xff, 0xff,
+                                         0xc2, 0x00, 0x11, 0x08, 0x10, 0x00, 0x20, 0x00, 0x03};
+    EXPECT_EQ(declaredImageSize(jpeg), glm::ivec2(8192, 4096));
+    EXPECT_FALSE(declaredImageSize(std::span(jpeg).first(12)));
+
+    EXPECT_TRUE(decodeImage(encodePng(Pixels::blank(kLargestDecodedSide, 1))));
+    EXPECT_FALSE(decodeImage(encodePng(Pixels::blank(1, kLargestDecodedSide + 1))));
+}
+
 TEST_F(SpriteTest, ABackdropIsSharedWhileShownAndThenLetGo) {
     Object& scene = world().create("Backdrop");
     const std::weak_ptr<Texture> texture = scene.add<SpriteRenderer>("backdrop_play1").sprite()->texture;

@@ -2,6 +2,10 @@
 #include "framework/messages/ThreadMsgManager.h"
 #include "tests/support/engine/EngineTest.h"
 
+#include <atomic>
+#include <numeric>
+#include <thread>
+
 namespace Zumbrel {
 namespace {
 
@@ -88,6 +92,24 @@ TEST_F(MsgQueueTest, AQueueDrainedByHandIgnoresDelays) {
     stepFrames();
     HandQueue::Instance().update();
     EXPECT_EQ(ran, "a");
+}
+
+TEST_F(MsgQueueTest, MessagesPostedFromAnotherThreadAllRunInTheirOrder) {
+    constexpr int kPosted = 500;
+    std::vector<int> order;
+    std::atomic<bool> isPosting = true;
+    std::thread poster([&] {
+        for (int i = 0; i < kPosted; ++i)
+            queue.post<MsgCall>([&order, i] { order.push_back(i); });
+        isPosting = false;
+    });
+    while (isPosting || std::ssize(order) < kPosted)
+        stepFrames();
+    poster.join();
+
+    std::vector<int> expected(kPosted);
+    std::iota(expected.begin(), expected.end(), 0);
+    EXPECT_EQ(order, expected);
 }
 
 } // namespace

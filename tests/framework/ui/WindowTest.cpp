@@ -85,12 +85,19 @@ TEST_F(WindowTest, AMissingTemplateChangesNothing) {
     EXPECT_EQ(windows.getLastWindow(), a);
 }
 
-TEST_F(WindowTest, AWindowOpenedTwiceIsClosedTwice) {
+TEST_F(WindowTest, AWindowOpenedAgainIsShownOnTopAndClosedOncePerOpening) {
     UIWindow* a = open("A");
     EXPECT_EQ(open("Elsewhere/A"), a);
-    EXPECT_EQ(shown(), "(A)");
+    EXPECT_EQ(shown(), "A");
     a->onClose();
     EXPECT_EQ(shown(), "A");
+
+    UIWindow* b = open("B");
+    open("A");
+    EXPECT_EQ(shown(), "A(B)");
+    a->onClose();
+    EXPECT_EQ(shown(), "(A)B");
+    b->onClose();
     a->onClose();
     EXPECT_EQ(shown(), "");
 }

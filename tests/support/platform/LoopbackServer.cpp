@@ -56,6 +56,8 @@ struct LoopbackServer::State {
         const Reply reply = handler ? handler(requests.back()) : Reply{};
         response.status = reply.status;
         response.set_content(reply.body, "application/octet-stream");
+        if (!reply.location.empty())
+            response.set_header("Location", reply.location);
     }
 };
 

@@ -20,6 +20,8 @@ public:
     struct Reply {
         std::string body;
         int status = 200;
+        /// Where a redirection sends the client; none when empty.
+        std::string location;
     };
     /// Runs on the server's thread, one call at a time.
     using Handler = std::function<Reply(const Request&)>;
