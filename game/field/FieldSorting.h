@@ -11,6 +11,5 @@ inline constexpr Sorting Cells{SortingLayer::Default, -1};
 /// For a sheet over the whole board: a layer whose show priority is raised by this order stands above it.
 inline constexpr Sorting Dimmer{SortingLayer::Default, 20};
 inline constexpr Sorting Effects{SortingLayer::Effect, 0};
-inline constexpr Sorting Scores{SortingLayer::Effect, 10};
 
 } // namespace Glimmerstep::FieldSorting

@@ -67,6 +67,12 @@ inline constexpr const char* ItemDestroyCross = "Eff_Cross_Bomb";
 inline constexpr const char* SymbolTouch = "Eff_SymbolTouch";
 } // namespace ePoolEffect
 
+/// Tags of the objects that lower layers look up in a scene.
+namespace eTag {
+/// The play screen's holder of the field effects that are drawn on the screen rather than on the board.
+inline constexpr const char* FieldEffectHolder = "FieldEffectHolder";
+} // namespace eTag
+
 /// Pool names of the icons that fly to a counter.
 namespace eGainEventName {
 inline constexpr const char* GoodsItemGain = "UIGoodsItemObject";

@@ -203,6 +203,8 @@ void Tour::stages() {
     goToStage(2);
     shoot("toast-start", 0.8f);
     shoot("board", 4);
+    makeMove(*this);
+    shoot("board-scores", 0.6f);
     playStage(*this);
     waitForWindow(eWindow::Stage);
     shoot("result-clear", 4);

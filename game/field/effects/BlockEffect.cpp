@@ -2,9 +2,14 @@
 
 #include "engine/core/Time.h"
 #include "engine/draw/ParticleSystem.h"
+#include "engine/scene/Camera.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Canvas.h"
+#include "framework/ui/UICanvasHelper.h"
 #include "game/data/tables/BlockTables.h"
 #include "game/data/tables/GameTableManager.h"
 #include "game/field/FieldSorting.h"
+#include "game/foundation/Names.h"
 #include "game/foundation/pools/GamePoolManager.h"
 
 namespace Glimmerstep {
@@ -12,6 +17,22 @@ namespace Glimmerstep {
 std::string_view effectPoolName(int effectId) {
     const BlockEffectRow* row = effectId > 0 ? tableRow<BlockEffectRow>(effectId) : nullptr;
     return row ? std::string_view(row->filename) : std::string_view();
+}
+
+void placeEffect(Object& effect, Vec2 worldPosition, float rotation, Vec2 scale) {
+    const bool isScreenSpace = effect.size() != Vec2(0);
+    if (!isScreenSpace) {
+        effect.setPosition(worldPosition).setRotation(rotation).setScale(scale);
+        return;
+    }
+    Object* holder = world().findByTag(eTag::FieldEffectHolder);
+    const Canvas* canvas = holder ? holder->getInParents<Canvas>() : nullptr;
+    const Camera* camera = Camera::main();
+    if (!canvas || !camera)
+        return;
+    effect.setParent(holder, Keep::LocalPlacement);
+    UICanvasHelper::setWorldToCanvasPosition(canvas->object(), effect, *camera, worldPosition);
+    effect.setRotation(rotation).setScale(scale);
 }
 
 BlockEffect* BlockEffect::show(std::string_view poolName, Vec2 position, float rotation) {
@@ -33,7 +54,7 @@ Object& BlockEffect::build(Object& root, float duration) {
 }
 
 void BlockEffect::initialize(Vec2 pos, float rotation, Vec2 scale) {
-    object().setPosition(pos).setRotation(rotation).setScale(scale);
+    placeEffect(object(), pos, rotation, scale);
 }
 
 void BlockEffect::onAnimate() {

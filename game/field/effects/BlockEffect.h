@@ -14,6 +14,11 @@ namespace Glimmerstep {
 /// The name of the pool of a BlockEffect row; empty for an id of 0 or less.
 std::string_view effectPoolName(int effectId);
 
+/// Puts a pooled effect over a point of the board, turned by `rotation` degrees. An effect that is made for the
+/// screen (one with a rectangle of its own, measured in points) goes under the play screen's holder of field effects;
+/// where there is no such holder it is left where it is.
+void placeEffect(Object& effect, Vec2 worldPosition, float rotation, Vec2 scale);
+
 /// A pooled effect on the board. It plays when it is taken from its pool, and goes back by itself.
 class BlockEffect : public GameBasePool {
 public:

@@ -168,10 +168,13 @@ void BlockLightningEffect::build(Object& root) {
         .loop();
 }
 
+// Made for the play screen, so it is measured in points and does not shake with the board.
 void BlockScoreEffect::build(Object& root) {
     constexpr float kTime = 0.7f;
+    constexpr Vec2 kBox{160, 48};
+    constexpr float kRise = 42;
 
-    BlockScoreEffect& number = root.setSorting(FieldSorting::Scores).add<BlockScoreEffect>();
+    BlockScoreEffect& number = root.setSize(kBox).add<BlockScoreEffect>();
     Object& label = root.addChild("Number");
     number.m_disposeTime = kTime;
     number.m_score = &label.add<Text>(
@@ -180,7 +183,7 @@ void BlockScoreEffect::build(Object& root) {
     root.add<Animator>()
         .addState("Float", kTime)
         .track(label, Channel::Scale, {{0, 0.3f}, {0.2f, 1, Ease::OutBack}})
-        .track(label, Channel::Y, {{0, 0}, {kTime, 0.45f, Ease::OutQuad}})
+        .track(label, Channel::Y, {{0, 0}, {kTime, kRise, Ease::OutQuad}})
         .track(label, Channel::Opacity, {{0.45f, 1}, {kTime, 0}});
 }
 

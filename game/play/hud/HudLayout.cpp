@@ -1,6 +1,7 @@
 #include "engine/draw/ParticleSystem.h"
 #include "engine/draw/SpriteRenderer.h"
 #include "game/data/eString.h"
+#include "game/foundation/Names.h"
 #include "game/foundation/sound/SoundHelper.h"
 #include "game/play/ePlayString.h"
 #include "game/play/hud/GameBlockGainEvent.h"
@@ -62,6 +63,7 @@ void UIPlayScene::build(Object& root) {
     self.m_uiPlayTop = UIPlayTop::build(root);
     self.m_uiCombo = UICombo::build(root);
     self.m_uiPlayBottom = UIPlayBottom::build(root);
+    self.m_uiFieldEffectHolder = addGroup(root, "FieldEffects").setTag(eTag::FieldEffectHolder);
     self.m_uiGainEffectHolder = addGroup(root, "Flights");
 }
 

@@ -39,12 +39,15 @@ public:
     UICombo& uiCombo() const { return *m_uiCombo; }
     /// Where icons fly.
     Object& uiGainEffectHolder() const { return *m_uiGainEffectHolder; }
+    /// Where the field's score numbers are drawn, over the board.
+    Object& uiFieldEffectHolder() const { return *m_uiFieldEffectHolder; }
 
 private:
     Ref<UIPlayTop> m_uiPlayTop;
     Ref<UIPlayBottom> m_uiPlayBottom;
     Ref<UICombo> m_uiCombo;
     Ref<Object> m_uiGainEffectHolder;
+    Ref<Object> m_uiFieldEffectHolder;
 };
 
 } // namespace Glimmerstep

@@ -1,6 +1,10 @@
 #include "engine/core/Resources.h"
 #include "engine/draw/Image.h"
+#include "game/field/FieldMessages.h"
+#include "game/field/effects/BlockScoreEffect.h"
+#include "game/foundation/messages/GameMsgManager.h"
 #include "game/play/ePlayString.h"
+#include "game/play/hud/UIPlayScene.h"
 #include "tests/support/game/PlayTest.h"
 
 #include <gmock/gmock.h>
@@ -24,6 +28,17 @@ TEST_F(StageFlowTest, AMissionCountsDownAndItsLeftoverMovesBecomeABonus) {
     EXPECT_EQ(textOf("Moves/Count"), "0");
     EXPECT_EQ(textOf("Top/Points"), std::to_string(progress().GetScore(kStage)));
     EXPECT_EQ(progress().GetStar(kStage), 2);
+}
+
+TEST_F(StageFlowTest, AScoreIsShownOnThePlayScreenOverTheCellThatScoredIt) {
+    startStage(stageWith(4, kOutOfReach));
+    const Vec2 cell = field().getBlock(Coord{6, 2})->position();
+    postMsg<MsgSendScore>(field(), 20, cell);
+    stepFrames(1);
+    const std::vector<BlockScoreEffect*> shown =
+        stage().ui().uiFieldEffectHolder().getAllInChildren<BlockScoreEffect>();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_LT(glm::distance(shown.front()->object().position(), cell), 0.01f);
 }
 
 TEST_F(StageFlowTest, AWorseReplayTakesNothingAwayAndGrantsNoStarTwice) {
