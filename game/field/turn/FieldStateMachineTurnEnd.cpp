@@ -3,6 +3,7 @@
 #include "framework/core/Console.h"
 #include "framework/core/SystemHelper.h"
 #include "game/field/GameFieldManager.h"
+#include "game/field/blocks/BlockDivisionData.h"
 
 namespace Glimmerstep {
 
@@ -42,6 +43,7 @@ Routine FieldStateMachineTurnEnd::coMoveRails() {
 
 Routine FieldStateMachineTurnEnd::coTurnEnd() {
     m_isRunCompleteRail = false;
+    const std::size_t slimeBefore = m_fieldMgr.getBlocks<BlockDivisionData>().size();
     const bool hasSpread = spreadDivision();
     if (hasSpread)
         co_await seconds(kPauseAfterSpread);
@@ -60,7 +62,12 @@ Routine FieldStateMachineTurnEnd::coTurnEnd() {
     }
     Routine countDowns = updateTurnEnd(actors.countDowns);
     co_await countDowns;
-    setCase(eCase::CheckShuffle);
+    // Slime that grew may have blocked a column and so opened a way to one side: the board settles before the
+    // next move, and goes on to the shuffle check from there.
+    if (m_fieldMgr.getBlocks<BlockDivisionData>().size() > slimeBefore)
+        m_fieldMgr.startFreeMatching();
+    else
+        setCase(eCase::CheckShuffle);
 }
 
 bool FieldStateMachineTurnEnd::spreadDivision() {

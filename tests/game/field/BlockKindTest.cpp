@@ -101,6 +101,16 @@ TEST_F(BlockKindTest, SlimeSpreadsFromTheSecondTurnOnExceptAfterItWasHurt) {
     EXPECT_EQ(field().divisionBlockController().getCount(), 3);
 }
 
+TEST_F(BlockKindTest, SlimeThatBlocksAColumnLetsTheBlockBesideItFallIntoTheGapAtOnce) {
+    // Nothing falls into the lone warp's exit from above, and the red block above the hole keeps it from being fed
+    // from the side, until the slime has taken the red block's place.
+    prepare(withDrops(stageOf({"G  R      S", "G  #      x3", "x3 w1:2   x3"}), "B"));
+    settle();
+    endTurn();
+    endTurn();
+    EXPECT_THAT(board(), LooksLike({"B  S      S", "G  #      x3", "x3 w1:2+G x3"}));
+}
+
 TEST_F(BlockKindTest, OneGeneratorMakesSlimeEveryFewTurnsWhileThereIsNone) {
     prepare(stageOf({"gen R # G gen"}));
     endTurn();

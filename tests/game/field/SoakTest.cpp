@@ -117,8 +117,7 @@ public:
         EXPECT_FALSE(cell.isVacant() && field().isTopBlock(cell.coord())) << "not refilled";
         if (cell.getBlockData() && cell.getBlockData()->isGravity()) {
             EXPECT_FALSE(field().searchDownDroppableBlock(cell).block) << "hangs in the air";
-            // Slime grows after the board has settled, and may open a diagonal by blocking a column.
-            EXPECT_FALSE(count("S") == 0 && field().blockDropping().makeDropBlock(cell)) << "could slide aside";
+            EXPECT_FALSE(field().blockDropping().makeDropBlock(cell)) << "could slide aside";
         }
     }
 
