@@ -12,7 +12,7 @@ namespace Glimmerstep {
 namespace {
 
 constexpr int kWarningTurns = 3;
-constexpr Color kWarningColor{1, 0, 0, 1};
+constexpr Color kWarningTextColor{1, 0.3f, 0.3f, 1};
 constexpr float kWarningScale = 1.1f;
 constexpr float kPulseTime = 0.6f;
 
@@ -74,14 +74,17 @@ void BlockTurnLimitData::checkColor() {
     if (!top || top->isCover() || m_turnLimit > kWarningTurns)
         return;
     const auto pulse = [](Tween& tween) { tween.ease(Ease::InOutQuad).loops(Tween::kForever, Loop::Yoyo); };
-    pulse(tweenColor(sprite(), kWarningColor, kPulseTime));
+    pulse(tweenOpacity(*m_warning, 1, kPulseTime));
+    pulse(tweenColor(*m_text, kWarningTextColor, kPulseTime));
     pulse(tweenScale(sprite().object(), Vec2(kWarningScale), kPulseTime));
 }
 
 void BlockTurnLimitData::stopWarning() {
-    cancelTweens(sprite());
+    cancelTweens(*m_warning);
+    cancelTweens(*m_text);
     cancelTweens(sprite().object());
-    sprite().setColor(Color::white());
+    m_warning->setOpacity(0);
+    m_text->setColor(Color::white());
     sprite().object().setScale(1);
 }
 

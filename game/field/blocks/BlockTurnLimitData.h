@@ -24,7 +24,8 @@ public:
     /// Also shows the number and starts or stops the warning.
     void setTurnLimit(int turns);
     void setText(int number);
-    /// Pulses while few turns are left, unless the block is covered.
+    /// Pulses while few turns are left, unless the block is covered: the block swells, glows red and so does its
+    /// number.
     void checkColor();
 
     /// Masks do not hide the number, so it fades while the block slides through a warp.
@@ -36,6 +37,8 @@ private:
     Routine coCheckColor();
 
     Text* m_text = nullptr;
+    /// The red glow behind the block.
+    Object* m_warning = nullptr;
     int m_baseTurnLimit = 0;
     int m_turnLimit = 0;
 };

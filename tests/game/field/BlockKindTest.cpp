@@ -1,3 +1,4 @@
+#include "game/field/blocks/BlockTurnLimitData.h"
 #include "tests/game/field/FieldTest.h"
 
 namespace Glimmerstep {
@@ -77,6 +78,13 @@ TEST_F(BlockKindTest, ACountDownBlockCountsToZeroUnlessItIsCovered) {
     for (int turn = 0; turn < 3; ++turn)
         endTurn();
     EXPECT_THAT(board(), LooksLike({"R0 G2+i1"}));
+    // Only the uncovered one glows red, behind its own colour.
+    runFor(0.3f);
+    const auto glow = [this](Coord at) {
+        return cell(at).getBlockData<BlockTurnLimitData>()->object().find("fx_glow")->opacity();
+    };
+    EXPECT_GT(glow({0, 0}), 0.3f);
+    EXPECT_EQ(glow({1, 0}), 0);
 
     prepare(stageOf({"R2 R R"}));
     settle();
