@@ -143,6 +143,8 @@ void BlockMatching::matchingByFreeResult(const BlockMatchingResult& result) {
         hit(each);
 
     for (const Result& shape : result.results()) {
+        if (!shape.isShape())
+            continue;
         const eSwapDir direction = tossCoin() ? eSwapDir::Vertical : eSwapDir::Horizon;
         const MakingRuleRow* rule =
             table<MakingRuleTable>().findRow([&](const MakingRuleRow& row) { return earns(row, shape, direction); });
