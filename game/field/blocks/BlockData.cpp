@@ -223,7 +223,9 @@ void BlockData::playAnimation(std::string_view state) {
 }
 
 void BlockData::setActiveMask(bool isActive) {
-    m_sprite->setMaskInteraction(isActive ? MaskInteraction::VisibleOutside : MaskInteraction::None);
+    const MaskInteraction interaction = isActive ? MaskInteraction::VisibleOutside : MaskInteraction::None;
+    for (SpriteRenderer* renderer : m_sprite->object().parent()->getAllInChildren<SpriteRenderer>(Include::Inactive))
+        renderer->setMaskInteraction(interaction);
 }
 
 } // namespace Glimmerstep

@@ -127,7 +127,7 @@ public:
     void increaseShowPriority(int amount);
     void resetShowPriority();
     void playAnimation(std::string_view state);
-    /// While on, the layer is hidden by the masks above the board and behind the warps.
+    /// While on, the layer's body is hidden by the masks above the board and behind the warps.
     void setActiveMask(bool isActive);
 
     /// For a template's builder: adds the sprite and the animator, and returns the part that the animations move.
