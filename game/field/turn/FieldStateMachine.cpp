@@ -13,7 +13,8 @@ namespace Glimmerstep {
 FieldStateMachine::FieldStateMachine(GameFieldManager& fieldMgr) {
     addCase(eCase::Ready, std::make_unique<FieldStateMachineReady>(*this, fieldMgr, "Ready"));
     addCase(eCase::Swap, std::make_unique<FieldStateMachineSwap>(*this, fieldMgr, "Swap"));
-    addCase(eCase::UndoSwap, std::make_unique<FieldStateMachineUndoSwap>(*this, fieldMgr, "UndoSwap"));
+    // It begins as a swap does, and says so before it names itself.
+    addCase(eCase::UndoSwap, std::make_unique<FieldStateMachineUndoSwap>(*this, fieldMgr, "Swap"));
     addCase(eCase::MatchAndDrop, std::make_unique<FieldStateMachineMatchAndDrop>(*this, fieldMgr, "MatchAndDrop"));
     addCase(eCase::TurnEnd, std::make_unique<FieldStateMachineTurnEnd>(*this, fieldMgr, "TurnEnd"));
     addCase(eCase::CheckShuffle, std::make_unique<FieldStateMachineCheckShuffle>(*this, fieldMgr, "CheckShuffle"));

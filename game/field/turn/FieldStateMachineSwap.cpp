@@ -60,6 +60,7 @@ void FieldStateMachineSwap::playMove(eMatchingState state) {
 
 void FieldStateMachineUndoSwap::onBegin(const Args& args) {
     FieldStateMachineSwap::onBegin(args);
+    Console::debug("StateMachineCase [UndoSwap]");
     playFieldSound(eResource::SESwapFail);
 }
 
