@@ -92,10 +92,11 @@ bool BlockAssistant::startAssistant() {
     const std::vector<Hint> hints = getAssistantResult();
     if (hints.empty())
         return false;
+    const auto isShown = [](const BlockData* layer) { return layer->isMatchable() || layer->isMixMatchable(); };
     for (const int index : pickAtRandom(hints).blockIndexes) {
-        const Block& cell = *m_fieldMgr.getBlock(index);
-        m_assistantBlocks.emplace_back(cell.getMatchableBlockData() ? cell.getMatchableBlockData()
-                                                                    : cell.getBlockData());
+        const std::span<BlockData* const> layers = m_fieldMgr.getBlock(index)->blockDatas();
+        if (const auto shown = std::ranges::find_if(layers, isShown); shown != layers.end())
+            m_assistantBlocks.emplace_back(*shown);
     }
     m_coAssistant = m_fieldMgr.startRoutine(coAssistant());
     return true;
