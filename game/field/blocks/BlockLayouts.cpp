@@ -67,13 +67,16 @@ void BlockStuffHoleData::build(Object& root) {
 
 void BlockTurnLimitData::build(Object& root) {
     constexpr Color kWarningRed{1, 0.1f, 0.15f, 1};
-    constexpr float kWarningSize = 1.8f;
+    constexpr float kGlowSize = 1.8f;
+    constexpr float kRingSize = 1.02f;
 
     BlockTurnLimitData& block = root.add<BlockTurnLimitData>();
     Object& body = block.buildBody();
-    // A red glow behind the block, so that the warning leaves the block's own colour to be seen.
-    block.m_warning = &EffectKit::addGlowingSprite(body, "fx_glow", kWarningRed, Vec2(kWarningSize));
+    // A red halo behind the block, so that the warning leaves the block's own colour to be seen.
+    block.m_warning = &body.addChild("Warning");
     block.m_warning->setAsFirstSibling();
+    EffectKit::addGlowingSprite(*block.m_warning, "fx_glow", kWarningRed, Vec2(kGlowSize));
+    EffectKit::addGlowingSprite(*block.m_warning, "fx_ring", kWarningRed, Vec2(kRingSize));
     const TextStyle style{.size = 27, .outline = 0.12f, .outlineColor = EffectKit::kInk};
     block.m_text = &body.addChild("Turns").add<Text>("", style);
 }

@@ -37,7 +37,7 @@ private:
     Routine coCheckColor();
 
     Text* m_text = nullptr;
-    /// The red glow behind the block.
+    /// The red halo behind the block.
     Object* m_warning = nullptr;
     int m_baseTurnLimit = 0;
     int m_turnLimit = 0;

@@ -81,7 +81,7 @@ TEST_F(BlockKindTest, ACountDownBlockCountsToZeroUnlessItIsCovered) {
     // Only the uncovered one glows red, behind its own colour.
     runFor(0.3f);
     const auto glow = [this](Coord at) {
-        return cell(at).getBlockData<BlockTurnLimitData>()->object().find("fx_glow")->opacity();
+        return cell(at).getBlockData<BlockTurnLimitData>()->object().find("Warning")->opacity();
     };
     EXPECT_GT(glow({0, 0}), 0.3f);
     EXPECT_EQ(glow({1, 0}), 0);
