@@ -29,11 +29,12 @@ void PlayDataController::deserialize(const StageSerializeData& data) {
     m_targetScore = data.targetScore;
     m_fieldScores = data.fieldScores;
     for (MissionBlockData mission : data.missionBlocks) {
-        if (mission.m_tableId <= 0 || isMissionBlock(mission.m_type))
+        if (mission.m_tableId <= 0)
             continue;
         const eBlockMakeType kind = tableRow<BlockRow>(mission.m_tableId)->makeType;
         const bool hasOwnGoal = kind == eBlockMakeType::Normal || kind == eBlockMakeType::Stuff;
         mission.m_count = hasOwnGoal ? std::max(mission.m_count, 0) : 0;
+        m_canMissionsGrow |= !hasOwnGoal;
         m_missionBlocks.push_back(mission);
     }
 }

@@ -20,6 +20,9 @@ public:
 
     ePlayMode playMode() const { return m_missionBlocks.empty() ? ePlayMode::Score : ePlayMode::Mission; }
     bool isClearStage() const;
+    /// The score only rises and the count of a plain block or a collectible only falls, so a goal of those that has
+    /// been reached stays reached. The field may add blocks of any other kind.
+    bool isClearStageForGood() const { return !m_canMissionsGrow && isClearStage(); }
 
     /// The moves left.
     int fieldTurn() const { return m_fieldTurn; }
@@ -55,6 +58,7 @@ private:
     std::vector<int> m_fieldScores;
     std::vector<MissionBlockData> m_missionBlocks;
     std::map<eItem, int> m_itemsLimit;
+    bool m_canMissionsGrow = false;
 };
 
 } // namespace Glimmerstep

@@ -149,9 +149,12 @@ bool PlayScene::IsCheckTurnLimitZeroBlock() const {
                                [](const BlockTurnLimitData* block) { return block->turnLimit() <= 0; });
 }
 
-// The field raises its bonus flag only after the bonus has been announced.
+// The field raises its bonus flag only after the bonus has been announced. Before that, the turn that reached the
+// goal for good is sure to end in the bonus or the win.
 bool PlayScene::isWinCertain() const {
-    return m_fieldMgr->isIn(FieldCase::BonusMode) || m_fieldMgr->isBonusMode() || m_stateMachine.isWinGame();
+    const bool isTurnWinning = !m_fieldMgr->isIn(FieldCase::Ready) && m_playDataController.isClearStageForGood();
+    return isTurnWinning || m_fieldMgr->isIn(FieldCase::BonusMode) || m_fieldMgr->isBonusMode() ||
+           m_stateMachine.isWinGame();
 }
 
 bool PlayScene::isHeartAtStake() const {

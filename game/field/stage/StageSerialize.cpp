@@ -72,10 +72,18 @@ Fault findLayerFault(const StageSerializeData& data) {
     return std::nullopt;
 }
 
+// A stage counts each kind of block for one mission at most.
 Fault findMissionFault(const StageSerializeData& data) {
-    for (const MissionBlockData& mission : data.missionBlocks)
-        if (mission.m_tableId > 0 && !findBlockRow(mission.m_tableId))
+    std::vector<int> kinds;
+    for (const MissionBlockData& mission : data.missionBlocks) {
+        if (mission.m_tableId <= 0)
+            continue;
+        if (!findBlockRow(mission.m_tableId))
             return fmt::format("a mission names the unknown block id {}", mission.m_tableId);
+        if (std::ranges::count(kinds, mission.m_type) > 0)
+            return fmt::format("two missions count the blocks of type {}", mission.m_type);
+        kinds.push_back(mission.m_type);
+    }
     return std::nullopt;
 }
 

@@ -45,6 +45,7 @@ TEST_F(StageFileTest, ABadFileIsRefusedByNameAndFault) {
         {edited("191", "999"), "unknown block id 999"},
         {edited(R"("eRot":3)", R"("eRot":4)"), "rotation 4"},
         {edited(R"("m_tableId":2)", R"("m_tableId":999)"), "unknown block id 999"},
+        {edited(R"("m_count":9})", R"("m_count":9},{"m_tableId":2,"m_type":2,"m_count":3})"), "type 2"},
         {edited("170", "200"), "no collectible"},
         {edited(R"("isEmpty":false)", R"("isEmpty":true)"), "nothing may drop"},
         {edited(R"("blockTableId":1,)", R"("blockTableId":50,)"), "nothing may drop"},

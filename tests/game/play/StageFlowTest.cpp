@@ -215,6 +215,12 @@ const Moment kMoments[] = {
          game.waitForWindow(eWindow::Stage);
      },
      1, false},
+    {"InTheWinningCascade", kWon,
+     [](PlayTest& game) {
+         playUntil(game, [] { return PlayTest::stage().isClearStage(); });
+         ASSERT_TRUE(PlayTest::field().isIn(PlayTest::FieldCase::MatchAndDrop));
+     },
+     0, true},
     {"AsTheBonusBegins", kWon,
      [](PlayTest& game) { playUntil(game, [] { return PlayTest::field().isIn(PlayTest::FieldCase::BonusMode); }); }, 0,
      true},
