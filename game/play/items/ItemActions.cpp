@@ -54,22 +54,27 @@ Routine ItemActionDestroyCross::coRun() {
     Block* centre = nullptr;
     Routine choose = coChoose(&centre);
     co_await choose;
+    const Arms arms{field().getAreaBlocks(centre->coord() + Step::Left, 3, 1),
+                    field().getAreaBlocks(centre->coord() + Step::Down, 1, 3)};
+    // A block that blasts cannot reach has nothing to blast from, and the item is not spent.
+    if (arms[0].empty() || arms[1].empty()) {
+        handBack();
+        co_return;
+    }
     BlockEffect::show(ePoolEffect::ItemDestroyCross, centre->position());
     co_await seconds(kFuseSeconds);
     lowerAll();
-    blastAround(*centre);
+    blastAround(*centre, arms);
     field().shakeCamera(kShakeSeconds, kShakeMagnitude);
     spendItem();
     SoundHelper::playEffect(eResource::SEItemBomb);
     handBack();
 }
 
-void ItemActionDestroyCross::blastAround(const Block& centre) {
-    const std::vector<Block*> across = field().getAreaBlocks(centre.coord() + Step::Left, 3, 1);
-    const std::vector<Block*> upright = field().getAreaBlocks(centre.coord() + Step::Down, 1, 3);
+void ItemActionDestroyCross::blastAround(const Block& centre, const Arms& arms) {
     int score = 0;
-    for (const auto* arm : {&across, &upright}) {
-        for (Block* cell : *arm) {
+    for (const std::vector<Block*>& arm : arms) {
+        for (Block* cell : arm) {
             if (cell == &centre || cell->isEmpty())
                 continue;
             score += cell->getBlockData()->score();

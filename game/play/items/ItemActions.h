@@ -33,8 +33,11 @@ public:
     static constexpr float kFuseSeconds = 1.2f;
 
 private:
+    /// The cells across and upright through the chosen one, which the blast may reach.
+    using Arms = std::array<std::vector<Block*>, 2>;
+
     Routine coRun() override;
-    void blastAround(const Block& centre);
+    void blastAround(const Block& centre, const Arms& arms);
 };
 
 /// Paints a few random plain blocks into line blocks of their own colour.
