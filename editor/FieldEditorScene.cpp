@@ -51,6 +51,7 @@ void FieldEditorScene::initialize(bool) {
     const auto* handOver = GameSceneManager::Instance().findLoadData<FieldEditorLoadSceneData>();
     if (handOver && handOver->stageTableId > 0)
         ui().controller().load(tables().getStageName(handOver->stageTableId));
+    ui().controller().markSaved();
 }
 
 void FieldEditorScene::Dispose() {

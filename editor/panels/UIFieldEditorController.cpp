@@ -5,9 +5,12 @@
 #include "editor/FieldEditorStageSerialize.h"
 #include "editor/grid/FieldEditorField.h"
 #include "editor/panels/UIFieldEditorLoadScrollView.h"
+#include "editor/panels/UIFieldEditorScene.h"
 #include "framework/core/Console.h"
 #include "game/data/tables/GameTableManager.h"
 #include "game/field/matching/BlockMatching.h"
+#include "game/foundation/messages/GameMsgManager.h"
+#include "game/foundation/messages/WindowMessages.h"
 #include "game/scenes/GameSceneManager.h"
 
 #include <fmt/format.h>
@@ -79,16 +82,40 @@ void UIFieldEditorController::setActiveLoadScrollView(bool active) {
 void UIFieldEditorController::load(const std::string& filename) {
     report([&] {
         FieldEditorStageSerialize().deserialize(filename);
+        markSaved();
         return fmt::format("Loaded {}.", filename);
     });
 }
 
+void UIFieldEditorController::markSaved() {
+    m_savedState = scene().ui().editState();
+}
+
+void UIFieldEditorController::askToDropEdits(std::string question, Action goOn) {
+    if (scene().ui().editState() == m_savedState)
+        return goOn();
+    postMsg<MsgYesNoMessageWindow>(std::move(question), std::move(goOn));
+}
+
+std::string UIFieldEditorController::typedNumbers() const {
+    std::string numbers = m_moveCount->text();
+    for (const InputField* field : m_fieldScores)
+        numbers.append("/").append(field->text());
+    return numbers.append("/").append(m_targetScore->text());
+}
+
 void UIFieldEditorController::onNewStage() {
+    askToDropEdits("Begin a new stage, and lose the changes that are not saved?",
+                   guarded(*this, [this] { beginNewStage(); }));
+}
+
+void UIFieldEditorController::beginNewStage() {
     scene().setNewStage();
     m_saveFileName->setText("");
     m_moveCount->setText("");
     for (InputField* field : m_fieldScores)
         field->setText("");
+    markSaved();
     showStatus("A new stage.", false);
 }
 
@@ -96,6 +123,7 @@ void UIFieldEditorController::onSave() {
     report([this] {
         const std::string& name = m_saveFileName->text();
         FieldEditorStageSerialize().serialize(name);
+        markSaved();
         m_stageName->setText(name);
         return fmt::format("Saved {}", StageSerialize::makeStageFullPath(name).string());
     });
@@ -112,8 +140,11 @@ void UIFieldEditorController::onPlay() {
     const int stageId = tables().getStageIdByName(m_saveFileName->text());
     if (stageId <= 0)
         return showStatus(fmt::format("No row of the Stage table names \"{}\".", m_saveFileName->text()), true);
-    GameSceneManager::Instance().loadScene(eScene::Play,
-                                           PlayLoadSceneData{.stageTableId = stageId, .isFromEditor = true}, false);
+    askToDropEdits(fmt::format("Play {} as it was saved, and lose the changes since?", m_saveFileName->text()),
+                   [stageId] {
+                       GameSceneManager::Instance().loadScene(
+                           eScene::Play, PlayLoadSceneData{.stageTableId = stageId, .isFromEditor = true}, false);
+                   });
 }
 
 void UIFieldEditorController::onModeChange() {

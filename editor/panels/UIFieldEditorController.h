@@ -21,6 +21,13 @@ public:
 
     void load(const std::string& filename);
     void setActiveLoadScrollView(bool active);
+    /// From now on the stage counts as saved, until it is edited.
+    void markSaved();
+    /// Goes on at once while nothing has changed since the stage was saved, loaded or begun, and otherwise after the
+    /// designer agrees to lose the changes.
+    void askToDropEdits(std::string question, Action goOn);
+    /// The numbers as they are typed.
+    std::string typedNumbers() const;
 
     void onNewStage();
     void onSave();
@@ -35,6 +42,7 @@ private:
     /// Shows what `attempt` says of its success, or the `StageError` that it throws.
     void report(const std::function<std::string()>& attempt);
     void showStatus(std::string text, bool isFailure);
+    void beginNewStage();
 
     Ref<UIFieldEditorLoadScrollView> m_loadScrollView;
     Ref<InputField> m_saveFileName;
@@ -44,6 +52,7 @@ private:
     Ref<InputField> m_targetScore;
     Ref<Text> m_ModeName;
     Ref<Text> m_status;
+    std::string m_savedState;
 };
 
 } // namespace Glimmerstep::FieldEditor

@@ -4,6 +4,8 @@
 #include "editor/FieldEditorScene.h"
 #include "editor/panels/UIFieldEditorScene.h"
 
+#include <fmt/format.h>
+
 #include <charconv>
 
 namespace Glimmerstep::FieldEditor {
@@ -32,7 +34,9 @@ void UIFieldEditorLoadScrollItem::initialize(const UIScrollItemCreateData& creat
 }
 
 void UIFieldEditorLoadScrollItem::onClick() {
-    controller().load(m_filename->text());
+    const std::string name = m_filename->text();
+    controller().askToDropEdits(fmt::format("Load {}, and lose the changes that are not saved?", name),
+                                [name] { controller().load(name); });
     controller().setActiveLoadScrollView(false);
 }
 

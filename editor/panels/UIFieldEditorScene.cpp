@@ -1,5 +1,7 @@
 #include "editor/panels/UIFieldEditorScene.h"
 
+#include "editor/FieldEditorScene.h"
+#include "editor/grid/FieldEditorField.h"
 #include "editor/panels/UIFieldEditorBlockScrollView.h"
 #include "editor/panels/UIFieldEditorLimitBlockScrollView.h"
 #include "editor/panels/UIFieldEditorMissionBlockScrollView.h"
@@ -30,6 +32,14 @@ void UIFieldEditorScene::deserialize(const StageSerializeData& data) {
     m_missionBlockScrollView->deserialize(data);
     m_limitBlockScrollView->deserialize(data);
     m_controller->deserialize(data);
+}
+
+std::string UIFieldEditorScene::editState() const {
+    StageSerializeData data;
+    FieldEditorScene::instance().field().serialize(data);
+    m_missionBlockScrollView->serialize(data);
+    m_limitBlockScrollView->serialize(data);
+    return Json::write(data) + m_controller->typedNumbers();
 }
 
 void UIFieldEditorScene::selectBlockTableId(int tableId) {

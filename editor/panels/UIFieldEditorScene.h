@@ -19,6 +19,8 @@ public:
     void setNewStage();
     void serialize(StageSerializeData& data) const;
     void deserialize(const StageSerializeData& data);
+    /// All that a save would write, with the numbers as they are typed.
+    std::string editState() const;
 
     void selectBlockTableId(int tableId);
     std::vector<int> allowedDrops() const;

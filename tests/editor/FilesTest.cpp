@@ -51,6 +51,7 @@ TEST_F(EditorFilesTest, MissionsAreSavedAndLoadedInTheOrderShown) {
 
     press(*missionSlot(0).find("Later"));
     load("Missions");
+    answerMessage("Yes");
     press("Save");
     EXPECT_EQ(bytesOf(stageFile("Missions")), Json::write(saved));
 }

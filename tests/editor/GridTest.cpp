@@ -53,6 +53,7 @@ TEST_F(EditorGridTest, WarpsPairUpAndFreeIdsAreUsedAgain) {
     EXPECT_EQ(board(), BoardText{"w3:0 w1:0 w1:0 # w2:0 w2:0 w3:0 w4:0"});
 
     press("New");
+    answerMessage("Yes");
     clickCell({3, 0});
     EXPECT_EQ(board(), BoardText{". . . w1:0 . . . ."});
 }

@@ -118,6 +118,41 @@ TEST_F(EditorPlayTest, ARetryLeadsBackToTheEditorTooAndCostsNothingThatLasts) {
     EXPECT_EQ(wallet().Heart(), UserUserData::MaxHeart());
 }
 
+TEST_F(EditorPlayTest, ChangesThatAreNotSavedAreLostOnlyWhenTheDesignerAgrees) {
+    loadBoard({"R R G # # # # # #", //
+               "G B R # # # # # #"});
+    fillIn("Moves", "5");
+    saveAs("Stage2");
+    const BoardText saved = board();
+    clickCell({2, 0}, Right);
+    const BoardText edited = board();
+    press("Buttons/New");
+    EXPECT_EQ(awaitMessage(), "Begin a new stage, and lose the changes that are not saved?");
+    screenshot("editor-unsaved");
+    answerMessage("No");
+    EXPECT_EQ(board(), edited);
+
+    press("Buttons/Play");
+    EXPECT_EQ(awaitMessage(), "Play Stage2 as it was saved, and lose the changes since?");
+    answerMessage("Yes");
+    awaitFirstTurn();
+    const BoardText played = Glimmerstep::textOf(play().fieldMgr());
+    EXPECT_EQ(BoardText(played.end() - std::ssize(saved), played.end()), saved);
+    press("Top/Options");
+    press("UIOptionWindow/Quit");
+    waitForScene(eScene::FieldEditor);
+
+    fillIn("Moves", "6");
+    load("Stage2");
+    EXPECT_EQ(awaitMessage(), "Load Stage2, and lose the changes that are not saved?");
+    answerMessage("Yes");
+    EXPECT_EQ(textOf("Controls/Moves"), "5");
+    press("Buttons/New");
+    runFor(1);
+    EXPECT_FALSE(isWindowOpen(eWindow::Message));
+    EXPECT_TRUE(std::ranges::all_of(grid().blocks(), &Block::isEmpty));
+}
+
 TEST_F(EditorPlayTest, AStageThatNoRowNamesIsNotPlayed) {
     fillIn("Moves", "20");
     saveAs("Mine");
