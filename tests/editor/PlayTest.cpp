@@ -153,6 +153,17 @@ TEST_F(EditorPlayTest, ChangesThatAreNotSavedAreLostOnlyWhenTheDesignerAgrees) {
     EXPECT_TRUE(std::ranges::all_of(grid().blocks(), &Block::isEmpty));
 }
 
+TEST_F(EditorPlayTest, AStageThatCannotBeReadWhenPlayedLeadsBackToTheEditorWhichSaysWhy) {
+    loadBoard({"R R G B"});
+    fillIn("Moves", "5");
+    saveAs("Stage2");
+    write(stageFile("Stage2"), "{ not a stage");
+    press("Buttons/Play");
+    ASSERT_TRUE(runUntil([this] { return isShown("Status") && status().starts_with("Refused Stage/Stage2"); }));
+    EXPECT_THAT(takeErrors(), testing::Each(HasSubstr("Stage2")));
+    EXPECT_EQ(wallet().Heart(), UserUserData::MaxHeart());
+}
+
 TEST_F(EditorPlayTest, AStageThatNoRowNamesIsNotPlayed) {
     fillIn("Moves", "20");
     saveAs("Mine");

@@ -140,6 +140,21 @@ TEST_F(StageFlowTest, LeavingDuringTheBonusKeepsTheWinAndThreatensNoHeart) {
     EXPECT_EQ(wallet().Heart(), kHearts);
 }
 
+TEST_F(StageFlowTest, EveryTenthStageReportsItsStartAndItsEnd) {
+    winStage(11);
+    winStage(10);
+    startStage(stageWith(1, kOutOfReach), 10);
+    playMove();
+    press("UIOutOfMovesWindow/GiveUp", 30);
+    waitForWindow(eWindow::Stage);
+    std::vector<std::string> reported;
+    for (const Testing::OutsideServices::Event& event : testPlatform.outside().events)
+        if (event.name.starts_with("EventStage"))
+            reported.push_back(event.name);
+    EXPECT_THAT(reported, testing::ElementsAre("EventStageStart_10", "EventStageComplete_10", "EventStageStart_10",
+                                               "EventStageFail_10"));
+}
+
 TEST_F(StageFlowTest, AStageThatCannotBeReadLeadsBackToTheMapAndCostsNothing) {
     setGold(1000);
     resources().overrideText("Stage/Stage2", "{ not a stage");
