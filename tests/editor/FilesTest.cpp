@@ -2,6 +2,7 @@
 
 #include "editor/panels/UIFieldEditorLoadScrollView.h"
 #include "editor/panels/UIFieldEditorScene.h"
+#include "game/data/tables/GameTableManager.h"
 #include "game/field/stage/StageSerialize.h"
 #include "tests/editor/EditorTest.h"
 
@@ -86,6 +87,27 @@ TEST_F(EditorFilesTest, AFailedWriteIsShown) {
     fillIn("Moves", "20");
     saveAs("Mine");
     EXPECT_THAT(status(), HasSubstr("Did not save"));
+}
+
+TEST_F(EditorFilesTest, AFileWithMoreMissionsOrFewerStarsThanShownIsLoadedAsFarAsItGoes) {
+    StageSerializeData odd = stageOf(BoardText{"R G B"});
+    odd.filename = "Odd";
+    odd.fieldScores = {5, 6};
+    odd.fieldLimitBlock = {{blockIdOf("R")}};
+    for (const char* block : {"R", "G", "B", "Y", "P"})
+        odd.missionBlocks.push_back(MissionBlockData{
+            .m_tableId = blockIdOf(block), .m_type = tableRow<BlockRow>(blockIdOf(block))->type, .m_count = 3});
+    write(stageFile("Odd"), Json::write(odd));
+    load("Odd");
+    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("count over"), HasSubstr("count over")));
+    EXPECT_EQ(textOf("Controls/Star 3"), "0");
+
+    press("Save");
+    const StageSerializeData saved = StageSerialize::requireData("Odd");
+    EXPECT_EQ(saved.fieldScores, (std::vector{5, 6, 0}));
+    ASSERT_EQ(saved.missionBlocks.size(), 4u);
+    for (std::size_t i = 0; i < saved.missionBlocks.size(); ++i)
+        EXPECT_EQ(saved.missionBlocks[i].m_tableId, odd.missionBlocks[i].m_tableId);
 }
 
 TEST_F(EditorFilesTest, AFileThatCannotBeLoadedLeavesTheGridAlone) {

@@ -58,6 +58,19 @@ TEST_F(EditorGridTest, WarpsPairUpAndFreeIdsAreUsedAgain) {
     EXPECT_EQ(board(), BoardText{". . . w1:0 . . . ."});
 }
 
+TEST_F(EditorGridTest, AWarpForWhichNoIdIsLeftIsNotPlaced) {
+    loadBoard({"R . ."});
+    FieldEditorWarpController& ids = grid().warpController();
+    for (int id = FieldEditorWarpController::DefaultWarpId; id < FieldEditorWarpController::MaxWarpId; ++id) {
+        ids.addWarpId(id);
+        ids.addWarpId(id);
+    }
+    pick("warp");
+    clickCell({1, 0});
+    EXPECT_EQ(board(), BoardText{"R . ."});
+    EXPECT_EQ(ids.count(), 2 * 99);
+}
+
 TEST_F(EditorGridTest, AHoleKeepsItsLayersUntilTheModeIsLeft) {
     loadBoard({"R G B"});
     press("Mode");

@@ -118,6 +118,20 @@ TEST_F(EditorPlayTest, ARetryLeadsBackToTheEditorTooAndCostsNothingThatLasts) {
     EXPECT_EQ(wallet().Heart(), UserUserData::MaxHeart());
 }
 
+TEST_F(EditorPlayTest, AWonTrialLeadsBackToTheEditor) {
+    loadBoard({"R R G # # # # # #", //
+               "G B R # # # # # #"});
+    fillIn("Moves", "1");
+    saveAs("Stage2");
+    startPlaying();
+    swipe({2, 0}, {2, 1});
+    waitForWindow(eWindow::Stage, 30);
+    EXPECT_TRUE(isShown("Clear"));
+    press("UIStageWindow/Close");
+    waitForScene(eScene::FieldEditor);
+    EXPECT_EQ(status(), "Loaded Stage2.");
+}
+
 TEST_F(EditorPlayTest, ChangesThatAreNotSavedAreLostOnlyWhenTheDesignerAgrees) {
     loadBoard({"R R G # # # # # #", //
                "G B R # # # # # #"});
