@@ -82,11 +82,19 @@ TEST_F(EditorFilesTest, ASaveThatIsRefusedSaysWhyAndWritesNothing) {
     EXPECT_EQ(bytesOf(scoreFile("Mine")), R"({"targetScore":0,"fieldScores":[0,0,0]})");
 }
 
-TEST_F(EditorFilesTest, AFailedWriteIsShown) {
-    write(content / "scores", "a file in the folder's place");
+TEST_F(EditorFilesTest, AFailedWriteIsShownAndLeavesTheStageFileAsItWas) {
     fillIn("Moves", "20");
     saveAs("Mine");
-    EXPECT_THAT(status(), HasSubstr("Did not save"));
+    const std::string saved = bytesOf(stageFile("Mine"));
+    fs::remove_all(content / "scores");
+    write(content / "scores", "a file in the folder's place");
+    fillIn("Moves", "21");
+    for (const char* name : {"Mine", "Other"}) {
+        saveAs(name);
+        EXPECT_THAT(status(), HasSubstr("Did not save"));
+    }
+    EXPECT_EQ(bytesOf(stageFile("Mine")), saved);
+    EXPECT_FALSE(fs::exists(stageFile("Other")));
 }
 
 TEST_F(EditorFilesTest, AFileWithMoreMissionsOrFewerStarsThanShownIsLoadedAsFarAsItGoes) {

@@ -116,6 +116,24 @@ Fault writeFile(const std::filesystem::path& file, std::string_view text) {
     return error ? Fault(error.message()) : std::nullopt;
 }
 
+/// Both files or neither: when the score file cannot be written, the stage file is put back as it was.
+Fault writeStageAndScore(const StageSerializeData& data) {
+    const std::filesystem::path stageFile = StageSerialize::makeStageFullPath(data.filename);
+    const std::optional<std::string> before = Platform::readFile(stageFile);
+    if (Fault fault = writeFile(stageFile, Json::write(data)))
+        return fault;
+    const Fault fault =
+        writeFile(StageSerialize::makeStageScoreFullPath(data.filename + GameConstants::STAGE_SCORE_FILE_NAME),
+                  Json::write(StageSerializeTargetScoreData{data.targetScore, data.fieldScores}));
+    std::error_code undone;
+    if (fault && before)
+        undone = Platform::writeFileAtomically(stageFile, *before);
+    else if (fault)
+        std::filesystem::remove(stageFile, undone);
+    return undone ? Fault(fmt::format("{}, and the stage file could not be put back: {}", *fault, undone.message()))
+                  : fault;
+}
+
 std::filesystem::path textFileIn(const std::filesystem::path& folder, std::string_view filename) {
     return folder / fmt::format("{}.txt", filename);
 }
@@ -151,10 +169,7 @@ void StageSerialize::writeData(const StageSerializeData& data) {
     if (!fault)
         fault = findFault(data);
     if (!fault)
-        fault = writeFile(makeStageFullPath(data.filename), Json::write(data));
-    if (!fault)
-        fault = writeFile(makeStageScoreFullPath(data.filename + GameConstants::STAGE_SCORE_FILE_NAME),
-                          Json::write(StageSerializeTargetScoreData{data.targetScore, data.fieldScores}));
+        fault = writeStageAndScore(data);
     if (fault)
         throw StageError(fmt::format("Did not save the stage {}: {}", data.filename, *fault));
 }
