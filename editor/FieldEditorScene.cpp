@@ -2,6 +2,7 @@
 
 #include "editor/grid/FieldEditorField.h"
 #include "editor/panels/UIFieldEditorScene.h"
+#include "engine/core/Runtime.h"
 #include "engine/scene/Screen.h"
 #include "game/data/tables/GameTableManager.h"
 #include "game/data/user/User.h"
@@ -52,9 +53,15 @@ void FieldEditorScene::initialize(bool) {
     if (handOver && handOver->stageTableId > 0)
         ui().controller().load(tables().getStageName(handOver->stageTableId));
     ui().controller().markSaved();
+    Runtime::current().setCloseGuard([this] {
+        ui().controller().askToDropEdits("Close the editor, and lose the changes that are not saved?",
+                                         [] { Runtime::current().requestQuit(); });
+        return false;
+    });
 }
 
 void FieldEditorScene::Dispose() {
+    Runtime::current().setCloseGuard({});
     Scene::Dispose();
     m_field->Dispose();
     screen().setSize(Screen::kPortrait);

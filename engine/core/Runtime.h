@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -48,6 +49,13 @@ public:
 
     /// Asks whoever drives the frames to stop and call `quit`.
     void requestQuit() { m_isQuitRequested = true; }
+    /// The player closes the window. A guard that answers false keeps the run going, and may ask first.
+    void requestClose() {
+        if (!m_closeGuard || m_closeGuard())
+            requestQuit();
+    }
+    /// Only one guard is kept; an empty one lets the window close.
+    void setCloseGuard(std::function<bool()> guard) { m_closeGuard = std::move(guard); }
     /// Asks to stop because the game cannot go on. The player is shown `message`, and the exit status is not 0.
     void fail(std::string message);
     bool isQuitRequested() const { return m_isQuitRequested; }
@@ -77,6 +85,7 @@ private:
     std::vector<void*> m_slots;
     std::vector<std::shared_ptr<void>> m_singletons;
     std::optional<std::string> m_failure;
+    std::function<bool()> m_closeGuard;
     bool m_isPaused = false;
     bool m_isQuitRequested = false;
     bool m_hasQuit = false;

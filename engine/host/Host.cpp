@@ -64,7 +64,7 @@ std::optional<Key> keyOf(const SDL_KeyboardEvent& event) {
 } // namespace
 
 Host::Host(Options options) : m_options(std::move(options)) {
-    // SIGTERM and SIGINT then arrive as the event that closing the window sends.
+    // SIGTERM and SIGINT then arrive as a request to quit.
     SDL_SetHintWithPriority(SDL_HINT_NO_SIGNAL_HANDLERS, "0", SDL_HINT_OVERRIDE);
     m_window = std::make_unique<Window>(m_options.title);
     m_mixer = MixerDevice::open({});
@@ -122,6 +122,7 @@ void Host::handleWindowEvent(int kind, Runtime& runtime) {
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_MAXIMIZED:
     case SDL_WINDOWEVENT_SHOWN: return setPaused(false, runtime);
+    case SDL_WINDOWEVENT_CLOSE: return runtime.requestClose();
     default: return;
     }
 }

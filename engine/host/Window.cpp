@@ -26,6 +26,8 @@ SdlPtr<SDL_Window> openWindow(const SdlSubsystem& video, const std::string& titl
         throw Platform::StartupError("There is no display to open the game's window on.");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // The close button is the window's own event, which the game may answer with a question; a signal still quits.
+    SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     SDL_EnableScreenSaver();
 
     SdlPtr<SDL_Window> window(SDL_CreateWindow(title.c_str(), 0, 0, kSmallestSide, kSmallestSide,

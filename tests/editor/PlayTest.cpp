@@ -178,6 +178,19 @@ TEST_F(EditorPlayTest, AStageThatCannotBeReadWhenPlayedLeadsBackToTheEditorWhich
     EXPECT_EQ(wallet().Heart(), UserUserData::MaxHeart());
 }
 
+TEST_F(EditorPlayTest, ClosingTheWindowAsksOnlyWhenChangesWouldBeLost) {
+    fillIn("Moves", "3");
+    runtime().requestClose();
+    EXPECT_EQ(awaitMessage(), "Close the editor, and lose the changes that are not saved?");
+    answerMessage("No");
+    EXPECT_FALSE(runtime().isQuitRequested());
+
+    saveAs("Mine");
+    runtime().requestClose();
+    EXPECT_TRUE(runtime().isQuitRequested());
+    EXPECT_FALSE(isWindowOpen(eWindow::Message));
+}
+
 TEST_F(EditorPlayTest, AStageThatNoRowNamesIsNotPlayed) {
     fillIn("Moves", "20");
     saveAs("Mine");
