@@ -1,5 +1,8 @@
+#include "engine/audio/AudioSource.h"
 #include "engine/scene/Screen.h"
 #include "game/field/GameFieldManager.h"
+#include "game/foundation/sound/SoundManager.h"
+#include "game/foundation/sound/Speaker.h"
 #include "game/play/PlayScene.h"
 #include "tests/editor/EditorTest.h"
 
@@ -26,6 +29,10 @@ protected:
     void swipe(Coord from, Coord to) {
         const auto pointOf = [](Coord cell) { return screenPointOf(play().fieldMgr().getBlock(cell)->object()); };
         drag(pointOf(from), pointOf(to));
+    }
+
+    static bool isMusicPlaying() {
+        return SoundManager::Instance().speakers(SoundType::Bgm).front()->sound().isPlaying();
     }
 
     void place(std::string_view sprite, std::initializer_list<Coord> cells) {
@@ -152,9 +159,12 @@ TEST_F(EditorPlayTest, ChangesThatAreNotSavedAreLostOnlyWhenTheDesignerAgrees) {
     awaitFirstTurn();
     const BoardText played = Glimmerstep::textOf(play().fieldMgr());
     EXPECT_EQ(BoardText(played.end() - std::ssize(saved), played.end()), saved);
+    EXPECT_TRUE(isMusicPlaying());
     press("Top/Options");
     press("UIOptionWindow/Quit");
     waitForScene(eScene::FieldEditor);
+    runFor(1);
+    EXPECT_FALSE(isMusicPlaying());
 
     fillIn("Moves", "6");
     load("Stage2");
