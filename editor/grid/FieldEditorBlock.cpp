@@ -56,9 +56,13 @@ void FieldEditorBlock::onPointerDown(const PointerEvent& event) {
 
 void FieldEditorBlock::onPointerEnter(const PointerEvent& event) {
     // A button that went down in this very frame brings a press of its own.
-    for (const MouseButton button : {MouseButton::Left, MouseButton::Right})
-        if (input().isDown(button) && !input().wentDown(button))
+    for (const MouseButton button : {MouseButton::Left, MouseButton::Right}) {
+        if (input().isDown(button) && !input().wentDown(button)) {
+            for (FieldEditorBlock* cell : m_editedField.cellsPassedOver(event.position, *this))
+                cell->onPointerDown({event.position, button});
             return onPointerDown({event.position, button});
+        }
+    }
 }
 
 template <class T>

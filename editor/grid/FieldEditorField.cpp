@@ -1,6 +1,7 @@
 #include "editor/grid/FieldEditorField.h"
 
 #include "editor/grid/FieldEditorBlock.h"
+#include "engine/input/PointerTarget.h"
 #include "engine/scene/Object.h"
 #include "game/field/RandomPick.h"
 #include "game/field/blocks/BlockWarpData.h"
@@ -87,6 +88,28 @@ void FieldEditorField::checkBlockByBlockMode() {
     for (Block* cell : blocks())
         if (cell->isBgEmpty())
             clearCell(*cell);
+}
+
+void FieldEditorField::onLateFrame() {
+    m_lastPointer = input().pointerPosition();
+}
+
+std::vector<FieldEditorBlock*> FieldEditorField::cellsPassedOver(Vec2 to, const FieldEditorBlock& target) const {
+    constexpr float kStepPoints = 4;
+    const auto cellAt = [this](Vec2 point) {
+        const Object* hit = hitTest(point);
+        FieldEditorBlock* cell = hit ? hit->getInParents<FieldEditorBlock>() : nullptr;
+        return cell && cell->object().isDescendantOf(object()) ? cell : nullptr;
+    };
+    const FieldEditorBlock* from = cellAt(m_lastPointer);
+    const int steps = int(glm::distance(m_lastPointer, to) / kStepPoints);
+    std::vector<FieldEditorBlock*> cells;
+    for (int step = 1; step < steps; ++step) {
+        FieldEditorBlock* cell = cellAt(glm::mix(m_lastPointer, to, float(step) / float(steps)));
+        if (cell && cell != from && cell != &target && (cells.empty() || cells.back() != cell))
+            cells.push_back(cell);
+    }
+    return cells;
 }
 
 void FieldEditorField::removeLayer(BlockData& layer) {

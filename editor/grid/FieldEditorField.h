@@ -5,6 +5,8 @@
 
 namespace Glimmerstep::FieldEditor {
 
+class FieldEditorBlock;
+
 enum class eFieldEditorMode {
     BlockMode, ///< The mouse places and removes layers.
     BgMode,    ///< The layers are hidden, and the mouse makes and fills holes.
@@ -40,11 +42,17 @@ public:
     void removeLayer(BlockData& layer);
     void clearCell(Block& cell);
 
+    /// The cells that the pointer passed over on its way since the last frame, before it reached `target`, in order.
+    /// A fast drag jumps across them in one frame.
+    std::vector<FieldEditorBlock*> cellsPassedOver(Vec2 to, const FieldEditorBlock& target) const;
+    void onLateFrame() override;
+
 private:
     void setActiveBlocks(bool active);
     void checkBlockByBlockMode();
 
     FieldEditorWarpController m_warpController;
+    Vec2 m_lastPointer{-1};
     eFieldEditorMode m_mode = eFieldEditorMode::BlockMode;
     int m_selectBlockTableId = 0;
 };

@@ -28,6 +28,21 @@ TEST_F(EditorGridTest, TheRightButtonCountsDownAndThenRemovesTheTopLayer) {
     EXPECT_EQ(board(), BoardText{"R0 . . ."});
 }
 
+TEST_F(EditorGridTest, AFastDragPaintsEveryCellThatItCrosses) {
+    loadBoard({". . . . . . . .", //
+               ". . . . . . . ."});
+    pick("block_red");
+    const auto flick = [this](Coord from, Coord to, MouseButton button) {
+        drag(screenPointOf(grid().getBlock(from)->object()), screenPointOf(grid().getBlock(to)->object()), 2, button);
+    };
+    flick({0, 0}, {7, 1}, Left);
+    EXPECT_EQ(board(), (BoardText{". . . . R R R R", //
+                                  "R R R R . . . ."}));
+    flick({7, 0}, {0, 0}, Right);
+    EXPECT_EQ(board(), (BoardText{". . . . R R R R", //
+                                  ". . . . . . . ."}));
+}
+
 TEST_F(EditorGridTest, OnlyTheSelectedRailIsTurnedAndMirrored) {
     loadBoard({"k3 > k0"});
     pick("rail_corner");
