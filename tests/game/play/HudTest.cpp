@@ -1,6 +1,7 @@
 #include "engine/draw/Image.h"
 #include "engine/motion/Animator.h"
 #include "game/play/hud/UIPlayScene.h"
+#include "game/services/ads/GameAdsManager.h"
 #include "tests/support/game/PlayTest.h"
 
 namespace Glimmerstep {
@@ -33,6 +34,17 @@ TEST_F(HudTest, TheGaugeFillsUpToATenthPastTheLastStarWhichAllLightOnTheirScores
         EXPECT_FLOAT_EQ(fill(), std::min(float(score) / 3300, 1.0f)) << score;
     }
     EXPECT_EQ(textOf("Top/Points"), "9000");
+}
+
+TEST_F(HudTest, TheItemBarTakesTheBannersPlaceOnceTheAdvertsAreBoughtOff) {
+    startStage(stageWith(9, kOutOfReach));
+    const auto barHeight = [this] { return object("Bottom").anchoredPosition().y; };
+    EXPECT_GT(barHeight(), 0);
+    GameAdsManager::Instance().noAds();
+    EXPECT_EQ(barHeight(), 0);
+    screenshot("play-without-adverts");
+    startStage(stageWith(9, kOutOfReach));
+    EXPECT_EQ(barHeight(), 0);
 }
 
 TEST_F(HudTest, TheComboShowsFromTheLowestCountOnAndFadesOnlyAfterItsDelay) {
