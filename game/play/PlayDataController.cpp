@@ -16,6 +16,18 @@ int boundedSum(std::int64_t value, std::int64_t amount) {
     return int(std::clamp<std::int64_t>(value + amount, 0, std::numeric_limits<int>::max()));
 }
 
+/// Whether the field may add blocks of a mission's kind while the stage is played: it makes specials out of matches,
+/// slime out of slime and its generators, and drops what may drop at random. A changer only swaps a block for
+/// another of its kind, and every other kind comes with the stage alone.
+bool canGrowInPlay(const MissionBlockData& mission) {
+    using enum eBlockMakeType;
+    const eBlockMakeType kind = tableRow<BlockRow>(mission.m_tableId)->makeType;
+    return kind == Making1 || kind == Making2 || kind == Making3 || kind == Division ||
+           !table<BlockTable>()
+                .findRows([&](const BlockRow& row) { return row.type == mission.m_type && row.isRandomDrop; })
+                .empty();
+}
+
 } // namespace
 
 void PlayDataController::initialize(int stageTableId) {
@@ -34,7 +46,7 @@ void PlayDataController::deserialize(const StageSerializeData& data) {
         const eBlockMakeType kind = tableRow<BlockRow>(mission.m_tableId)->makeType;
         const bool hasOwnGoal = kind == eBlockMakeType::Normal || kind == eBlockMakeType::Stuff;
         mission.m_count = hasOwnGoal ? std::max(mission.m_count, 0) : 0;
-        m_canMissionsGrow |= !hasOwnGoal;
+        m_canMissionsGrow |= !hasOwnGoal && canGrowInPlay(mission);
         m_missionBlocks.push_back(mission);
     }
 }

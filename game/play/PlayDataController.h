@@ -20,8 +20,8 @@ public:
 
     ePlayMode playMode() const { return m_missionBlocks.empty() ? ePlayMode::Score : ePlayMode::Mission; }
     bool isClearStage() const;
-    /// The score only rises and the count of a plain block or a collectible only falls, so a goal of those that has
-    /// been reached stays reached. The field may add blocks of any other kind.
+    /// A goal that has been reached and that the field cannot undo: the score only rises, and the count of a mission
+    /// falls unless the field may add blocks of its kind.
     bool isClearStageForGood() const { return !m_canMissionsGrow && isClearStage(); }
 
     /// The moves left.
