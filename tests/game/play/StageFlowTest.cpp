@@ -104,6 +104,29 @@ TEST_F(StageFlowTest, AnAdvertWindsUpOnlyTheCountDownsThatRanOutAndAddsMovesOnly
     }
 }
 
+TEST_F(StageFlowTest, TheBackKeyOpensTheOptionsOnlyWhileTheStageRunsAndNoWindowMoves) {
+    replaceStage(stageWith(9, kOutOfReach));
+    goToStage(kStage);
+    ASSERT_TRUE(runUntil([] { return PlayScene::current() && stage().isIn(PlayScene::eCase::Intro); }));
+    pressKey(Key::Back);
+    runFor(0.5f);
+    EXPECT_FALSE(isWindowOpen(eWindow::Option));
+
+    awaitBoard();
+    user().userVolatileData().isNoBackBtn = true;
+    pressKey(Key::Back);
+    runFor(0.5f);
+    EXPECT_FALSE(isWindowOpen(eWindow::Option));
+    user().userVolatileData().isNoBackBtn = false;
+
+    pressKey(Key::Back);
+    pressKey(Key::Back);
+    EXPECT_TRUE(isWindowOpen(eWindow::Option)) << "the second press came while it opened";
+    runFor(1);
+    pressKey(Key::Back);
+    waitForWindowToClose(eWindow::Option);
+}
+
 TEST_F(StageFlowTest, LeavingIsFreeBeforeTheFirstMoveAndAfterItAsksAndCostsAHeart) {
     startStage(stageWith(9, kOutOfReach));
     press("Top/Options");
