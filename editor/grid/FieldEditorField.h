@@ -45,6 +45,7 @@ public:
     /// The cells that the pointer passed over on its way since the last frame, before it reached `target`, in order.
     /// A fast drag jumps across them in one frame.
     std::vector<FieldEditorBlock*> cellsPassedOver(Vec2 to, const FieldEditorBlock& target) const;
+    void onCreate() override { onLateFrame(); }
     void onLateFrame() override;
 
 private:
@@ -52,7 +53,7 @@ private:
     void checkBlockByBlockMode();
 
     FieldEditorWarpController m_warpController;
-    Vec2 m_lastPointer{-1};
+    Vec2 m_lastPointer;
     eFieldEditorMode m_mode = eFieldEditorMode::BlockMode;
     int m_selectBlockTableId = 0;
 };
