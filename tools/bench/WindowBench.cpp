@@ -4,6 +4,9 @@
 #include "engine/audio/MixerDevice.h"
 #include "engine/host/Window.h"
 #include "engine/scene/Screen.h"
+#include "engine/scene/World.h"
+#include "game/scenes/GameSceneManager.h"
+#include "game/scenes/UILoading.h"
 #include "platform/Services.h"
 #include "platform/StartupError.h"
 #include "platform/desktop/Desktop.h"
@@ -41,40 +44,63 @@ void StartToFirstFrame(benchmark::State& state) {
     const Pack::ScratchFolder folder(Driver::builtResourceFolder().parent_path());
     for ([[maybe_unused]] const auto iteration : state) {
         const Stopwatch watch;
+        const auto lap = [&](const std::string& name) {
+            state.counters[name + "_ms"] = watch.wallMilliseconds();
+            state.counters[name + "_cpu_ms"] = watch.processCpuMilliseconds();
+        };
         const auto services = Platform::makeDesktop({.persistentFolder = folder / "player"});
-        state.counters["1_services_ms"] = watch.wallMilliseconds();
+        lap("1_services");
         const std::unique_ptr<MixerDevice> mixer = MixerDevice::open({});
         if (!mixer)
             return state.SkipWithError("No sound driver opens");
-        state.counters["2_sound_ms"] = watch.wallMilliseconds();
+        lap("2_sound");
         Runtime runtime(*services, *mixer, {.resourceFolder = Driver::builtResourceFolder()});
         startGame();
         runtime.step(Driver::kFrameSeconds, Runtime::Drawing::Off);
-        state.counters["3_scene_ms"] = watch.wallMilliseconds();
+        lap("3_scene");
         window->drawScene();
-        state.counters["4_drawn_ms"] = watch.wallMilliseconds();
+        lap("4_drawn");
     }
 }
 BENCHMARK(StartToFirstFrame)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-/// The first visit to each scene, up to its first drawn frame: the build, and decoding and uploading its images.
+/// The first visit to each scene, as the game makes it: behind the curtain, with every frame drawn, but on a virtual
+/// clock. The scene is built while the curtain is closed, and its images are read while the curtain rests.
+/// `<scene>_build_ms` is the frame that builds it, `<scene>_longest_frame_ms` the longest frame of the whole change,
+/// and `<scene>_images_ms` the time from the start of the build to the first frame shown with all its images.
 void FirstSightOfScenes(benchmark::State& state) {
     const std::unique_ptr<Window> window = openEmptyWindow(state);
     if (!window)
         return;
     Veteran game;
+    screen().setDisplay(window.get());
     window->drawScene();
-    const auto visit = [&](const std::string& name, const Action& go) {
-        const Stopwatch watch;
-        go();
-        window->drawScene();
-        state.counters[name + "_ms"] = watch.wallMilliseconds();
+    const auto visit = [&](const std::string& name, const char* scene, LoadSceneData data) {
+        GameSceneManager& scenes = GameSceneManager::Instance();
+        scenes.loadScene(scene, std::move(data), true);
+        Samples frames;
+        std::optional<Stopwatch> sinceBuild;
+        while (!scenes.isCurrentScene(scene) || world().findComponent<UILoading>()) {
+            const bool isBuilt = scenes.isCurrentScene(scene);
+            const Stopwatch frame;
+            game.runtime().step(Driver::kFrameSeconds);
+            frames.add(frame.wallMilliseconds());
+            if (!isBuilt && scenes.isCurrentScene(scene)) {
+                sinceBuild = frame;
+                state.counters[name + "_build_ms"] = frame.wallMilliseconds();
+                state.counters[name + "_build_cpu_ms"] = frame.cpuMilliseconds();
+            }
+            if (sinceBuild && !window->isAwaitingImages() && !state.counters.contains(name + "_images_ms"))
+                state.counters[name + "_images_ms"] = sinceBuild->wallMilliseconds();
+        }
+        state.counters[name + "_longest_frame_ms"] = frames.quantile(1);
     };
     for ([[maybe_unused]] const auto iteration : state) {
-        visit("lobby", [&] { game.goToLobby(); });
-        visit("map", [&] { game.goToWorldMap(); });
-        visit("play", [&] { game.beginStage(Veteran::lastStageId()); });
+        visit("lobby", eScene::Lobby, LobbySceneData{});
+        visit("map", eScene::WorldMap, WorldMapSceneData{});
+        visit("play", eScene::Play, PlayLoadSceneData{.stageTableId = Veteran::lastStageId()});
     }
+    screen().setDisplay(nullptr);
 }
 BENCHMARK(FirstSightOfScenes)->Iterations(1)->Unit(benchmark::kMillisecond);
 
