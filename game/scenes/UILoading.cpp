@@ -18,6 +18,7 @@ void UILoading::show(Action callback) {
 }
 
 void UILoading::close() {
+    m_animator->play(kRestState);
     startRoutine(coOpen());
 }
 

@@ -21,6 +21,8 @@ public:
 private:
     static constexpr const char* kShowState = "Show";
     static constexpr const char* kCloseState = "Close";
+    /// Closed and still.
+    static constexpr const char* kRestState = "Rest";
     /// A closed curtain rests for this long while the new scene finds its feet, and longer if its images are not read.
     static constexpr float kRestSeconds = 0.12f;
 

@@ -35,6 +35,10 @@ void UILoading::build(Object& root) {
         .track(emblem, Channel::Scale, {{0.18f, 0}, {kSeconds, 1, Ease::OutBack}})
         .track(emblem, Channel::Rotation, {{0.18f, kEmblemTurn}, {kSeconds, 0, Ease::OutQuad}})
         .event(kSeconds, [&self] { self.onEventShowEnd(); });
+    animator.addState(kRestState, kSeconds)
+        .track(left, Channel::X, {{0, 0}})
+        .track(right, Channel::X, {{0, 0}})
+        .track(emblem, Channel::Scale, {{0, 1}});
     animator.addState(kCloseState, kSeconds)
         .track(left, Channel::X, {{0, 0}, {kSeconds, -kDrapeTravel, Ease::InQuad}})
         .track(right, Channel::X, {{0, 0}, {kSeconds, kDrapeTravel, Ease::InQuad}})

@@ -15,6 +15,8 @@
 #include "tools/bench/Veteran.h"
 #include "tools/pack/Files.h"
 
+#include <thread>
+
 namespace Glimmerstep {
 namespace {
 
@@ -67,7 +69,8 @@ BENCHMARK(StartToFirstFrame)->Iterations(1)->Unit(benchmark::kMillisecond);
 /// The first visit to each scene, as the game makes it: behind the curtain, with every frame drawn, but on a virtual
 /// clock. The scene is built while the curtain is closed, and its images are read while the curtain rests.
 /// `<scene>_build_ms` is the frame that builds it, `<scene>_longest_frame_ms` the longest frame of the whole change,
-/// and `<scene>_images_ms` the time from the start of the build to the first frame shown with all its images.
+/// and `<scene>_images_ms` the time from the start of the build to the frame after which none is left unshown for want
+/// of an image.
 void FirstSightOfScenes(benchmark::State& state) {
     const std::unique_ptr<Window> window = openEmptyWindow(state);
     if (!window)
@@ -78,22 +81,23 @@ void FirstSightOfScenes(benchmark::State& state) {
     const auto visit = [&](const std::string& name, const char* scene, LoadSceneData data) {
         GameSceneManager& scenes = GameSceneManager::Instance();
         scenes.loadScene(scene, std::move(data), true);
-        Samples frames;
+        Timings frames;
         std::optional<Stopwatch> sinceBuild;
+        bool isAwaiting = true;
         while (!scenes.isCurrentScene(scene) || world().findComponent<UILoading>()) {
             const bool isBuilt = scenes.isCurrentScene(scene);
             const Stopwatch frame;
             game.runtime().step(Driver::kFrameSeconds);
-            frames.add(frame.wallMilliseconds());
+            frames.add(frame);
             if (!isBuilt && scenes.isCurrentScene(scene)) {
                 sinceBuild = frame;
                 state.counters[name + "_build_ms"] = frame.wallMilliseconds();
                 state.counters[name + "_build_cpu_ms"] = frame.cpuMilliseconds();
             }
-            if (sinceBuild && !window->isAwaitingImages() && !state.counters.contains(name + "_images_ms"))
+            if (sinceBuild && window->isAwaitingImages() != std::exchange(isAwaiting, window->isAwaitingImages()))
                 state.counters[name + "_images_ms"] = sinceBuild->wallMilliseconds();
         }
-        state.counters[name + "_longest_frame_ms"] = frames.quantile(1);
+        frames.report(state, name + "_longest_frame", 1);
     };
     for ([[maybe_unused]] const auto iteration : state) {
         visit("lobby", eScene::Lobby, LobbySceneData{});
@@ -104,8 +108,15 @@ void FirstSightOfScenes(benchmark::State& state) {
 }
 BENCHMARK(FirstSightOfScenes)->Iterations(1)->Unit(benchmark::kMillisecond);
 
+/// A frame with all its images, however long they take to read.
+void drawWhole(Window& window) {
+    for (window.drawScene(); window.isAwaitingImages(); window.drawScene())
+        std::this_thread::yield();
+}
+
 /// Resident memory beyond the empty window's, over every stage in a row and then all of them again, by way of the world
-/// map. Each is drawn as it begins, in its first move and at its end, which brings in its images. No sound is loaded.
+/// map. Each is drawn whole as it begins, in its first move and at its end, which brings in its images. No sound is
+/// loaded.
 void MemoryInPlay(benchmark::State& state) {
     constexpr float kIntoTheMoveSeconds = 0.4f;
     const std::unique_ptr<Window> window = openEmptyWindow(state);
@@ -114,17 +125,17 @@ void MemoryInPlay(benchmark::State& state) {
     const double emptyWindow = residentMebibytes();
     Veteran game;
     game.goToLobby();
-    window->drawScene();
+    drawWhole(*window);
     int round = 0;
     for ([[maybe_unused]] const auto iteration : state) {
         Samples resident;
         const auto draw = [&] {
-            window->drawScene();
+            drawWhole(*window);
             resident.add(residentMebibytes() - emptyWindow);
         };
         for (int stageId = 1; stageId <= Veteran::lastStageId(); ++stageId) {
             game.goToWorldMap();
-            window->drawScene();
+            drawWhole(*window);
             game.beginStage(stageId);
             draw();
             Autoplay::makeMove(game);
