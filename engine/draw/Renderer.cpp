@@ -1,7 +1,10 @@
 #include "engine/draw/Renderer.h"
 
 #include "engine/core/Log.h"
+#include "engine/draw/Drawable.h"
+#include "engine/scene/Object.h"
 #include "engine/scene/Screen.h"
+#include "engine/scene/World.h"
 #include "platform/StartupError.h"
 
 #include <SDL.h>
@@ -112,6 +115,8 @@ bool Renderer::drawScene(const PixelRect& viewport, ImageWait wait) {
     ++m_frame;
     chooseImageSize(viewport);
     readNewImages();
+    if (m_isAwaitingImages || m_scenesSeen != world().scenesLoaded())
+        readAhead();
     m_isAwaitingImages = !uploadReadImages(wait);
     if (m_isAwaitingImages)
         return false;
@@ -136,22 +141,37 @@ void Renderer::chooseImageSize(const PixelRect& viewport) {
 
 /// A scene's first frame needs several large images at once, so they are read side by side.
 void Renderer::readNewImages() {
-    for (const DrawList::Batch& batch : m_list.batches()) {
-        if (!batch.texture)
-            continue;
-        const auto [entry, isNew] = m_uploads.try_emplace(batch.texture);
-        Upload& upload = entry->second;
-        upload.lastDrawn = m_frame;
-        if (!isNew)
-            continue;
-        const glm::ivec2 size = batch.texture->sizeRead(m_readsHalfSize);
-        upload.bytes = sizeof(glm::u8vec4) * size.x * size.y;
-        if (batch.texture->hasImage())
-            upload.reading = std::async(std::launch::async, readImage, batch.texture, m_readsHalfSize, m_premultiplies);
-        else
-            upload.handle = this->upload(*batch.texture, nullptr);
-    }
+    for (const DrawList::Batch& batch : m_list.batches())
+        if (batch.texture)
+            enlist(batch.texture).lastDrawn = m_frame;
     dropIdleTextures();
+}
+
+void Renderer::readAhead() {
+    m_scenesSeen = world().scenesLoaded();
+    readAhead(world().root());
+}
+
+void Renderer::readAhead(Object& object) {
+    for (const Drawable* drawable : object.drawables())
+        if (const TexturePtr texture = drawable->texture())
+            enlist(texture);
+    for (const auto& child : object.children())
+        readAhead(*child);
+}
+
+Renderer::Upload& Renderer::enlist(const TexturePtr& texture) {
+    const auto [entry, isNew] = m_uploads.try_emplace(texture);
+    Upload& upload = entry->second;
+    if (!isNew)
+        return upload;
+    const glm::ivec2 size = texture->sizeRead(m_readsHalfSize);
+    upload.bytes = sizeof(glm::u8vec4) * size.x * size.y;
+    if (texture->hasImage())
+        upload.reading = std::async(std::launch::async, readImage, texture, m_readsHalfSize, m_premultiplies);
+    else
+        upload.handle = this->upload(*texture, nullptr);
+    return upload;
 }
 
 bool Renderer::uploadReadImages(ImageWait wait) {

@@ -10,6 +10,8 @@
 
 namespace Engine {
 
+class Object;
+
 /// Draws the current run's scene with SDL: through the graphics card, or in software where there is none.
 class Renderer {
 public:
@@ -47,6 +49,12 @@ private:
     /// Where a point takes no more than one pixel, images that have a half size are read at that size.
     void chooseImageSize(const PixelRect& viewport);
     void readNewImages();
+    /// Begins to read the images of every object of the scene, shown or not, on its first frame and on every frame
+    /// that waits for images: so the images of a scene's effects are in before the effects are first shown.
+    void readAhead();
+    void readAhead(Object& object);
+    /// Makes the texture known, and begins to read its image.
+    Upload& enlist(const TexturePtr& texture);
     /// Whether every texture of this frame can be drawn.
     bool uploadReadImages(ImageWait wait);
     void dropIdleTextures();
@@ -62,6 +70,7 @@ private:
     bool m_premultiplies = false;
     bool m_isAwaitingImages = false;
     bool m_readsHalfSize = false;
+    std::uint64_t m_scenesSeen = 0;
     std::map<std::weak_ptr<Texture>, Upload, std::owner_less<>> m_uploads;
     std::uint64_t m_frame = 0;
     DrawList m_list;

@@ -153,5 +153,38 @@ void MemoryInPlay(benchmark::State& state) {
 }
 BENCHMARK(MemoryInPlay)->Iterations(2)->Unit(benchmark::kSecond);
 
+/// The first move of every stage, with the frames that follow it drawn in the window. An image that a frame is first to
+/// need leaves that frame unshown while it is read: `unshown_frames` counts those, over all the stages, and
+/// `longest_frame_ms` is the longest of the frames.
+void MovesInAWindow(benchmark::State& state) {
+    constexpr int kFramesAfterAMove = 90;
+    const std::unique_ptr<Window> window = openEmptyWindow(state);
+    if (!window)
+        return;
+    Veteran game;
+    for ([[maybe_unused]] const auto iteration : state) {
+        Timings frames;
+        int unshown = 0;
+        for (int stageId = 1; stageId <= Veteran::lastStageId(); ++stageId) {
+            game.beginStage(stageId);
+            screen().setDisplay(window.get());
+            drawWhole(*window);
+            Autoplay::makeMove(game);
+            for (int frame = 0; frame < kFramesAfterAMove; ++frame) {
+                const Stopwatch watch;
+                game.runtime().step(Driver::kFrameSeconds);
+                frames.add(watch);
+                unshown += window->isAwaitingImages() ? 1 : 0;
+            }
+            screen().setDisplay(nullptr);
+        }
+        frames.report(state, "longest_frame", 1);
+        frames.report(state, "p99_frame", 0.99);
+        state.counters["unshown_frames"] = unshown;
+    }
+    game.requireNoErrors();
+}
+BENCHMARK(MovesInAWindow)->Iterations(1)->Unit(benchmark::kSecond);
+
 } // namespace
 } // namespace Glimmerstep
