@@ -166,10 +166,18 @@ struct MixerDevice::State {
         subsystem.emplace(SdlSubsystem::Kind::Audio, driver);
         isOpen = subsystem->isRunning() &&
                  Mix_OpenAudioDevice(kSampleRate, AUDIO_F32SYS, kOutputChannels, kBufferSamples, nullptr, 0) == 0;
+        if (isOpen)
+            Mix_SetPostMix(finishMix, this);
         return isOpen;
     }
 
+    /// Where the system's driver found no device, SDL's is only let go at the first sound: its search for devices
+    /// takes up to 100 ms to stop, which would hold up the first frame.
+    bool openOnNothing() { return isOpen || open("dummy"); }
+
     std::unique_ptr<MixerVoice> start(const AudioClip& clip, float volume, bool loops) {
+        if (!openOnNothing())
+            return nullptr;
         const std::string file = clip.file();
         if (clip.lengthInSamples() > kLongestUnstreamed) {
             MusicPointer music(Mix_LoadMUS(file.c_str()), Mix_FreeMusic);
@@ -235,11 +243,11 @@ struct MixerDevice::State {
 
 std::unique_ptr<MixerDevice> MixerDevice::open(Options options) {
     auto state = std::make_unique<State>();
-    const bool hasSpeakers = !options.isMuted && state->open(nullptr);
-    if (!hasSpeakers && !state->open("dummy"))
-        return nullptr;
     state->tap = std::move(options.tap);
-    Mix_SetPostMix(State::finishMix, state.get());
+    if (options.isMuted && !state->openOnNothing())
+        return nullptr;
+    if (!options.isMuted && !state->open(nullptr) && !state->subsystem->isRunning() && !state->openOnNothing())
+        return nullptr;
     return std::make_unique<MixerDevice>(std::move(state));
 }
 
