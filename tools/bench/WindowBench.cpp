@@ -20,6 +20,9 @@
 namespace Glimmerstep {
 namespace {
 
+/// The pace of the game's own loop.
+constexpr std::chrono::microseconds kFrame{16'667};
+
 /// A window that has shown an empty frame, so the graphics driver has started. With no display it is null, and the
 /// benchmark is skipped. SDL's offscreen driver is no substitute: it shows no frame, and memory piles up under it.
 std::unique_ptr<Window> openEmptyWindow(benchmark::State& state) {
@@ -38,7 +41,7 @@ std::unique_ptr<Window> openEmptyWindow(benchmark::State& state) {
     return window;
 }
 
-/// The steps of `main` for a new player, up to the first frame.
+/// The steps of `main` for a new player, up to the first frame, and on to the first frame with the start button.
 void StartToFirstFrame(benchmark::State& state) {
     const std::unique_ptr<Window> window = openEmptyWindow(state);
     if (!window)
@@ -62,6 +65,14 @@ void StartToFirstFrame(benchmark::State& state) {
         lap("3_scene");
         window->drawScene();
         lap("4_drawn");
+        // The logo gives way to the login at once, which brings in the start button's images and the first sound.
+        for (auto due = std::chrono::steady_clock::now();
+             !GameSceneManager::Instance().isCurrentScene(eScene::Login) || window->isAwaitingImages();) {
+            std::this_thread::sleep_until(due += kFrame);
+            runtime.step(Driver::kFrameSeconds, Runtime::Drawing::Off);
+            window->drawScene();
+        }
+        lap("5_start_button");
     }
 }
 BENCHMARK(StartToFirstFrame)->Iterations(1)->Unit(benchmark::kMillisecond);
