@@ -171,12 +171,11 @@ struct MixerDevice::State {
         return isOpen;
     }
 
-    /// Where the system's driver found no device, SDL's is only let go at the first sound: its search for devices
-    /// takes up to 100 ms to stop, which would hold up the first frame.
-    bool openOnNothing() { return isOpen || open("dummy"); }
+    /// Unless a device is open, opens SDL's silent driver, which plays into nothing at the same pace.
+    bool ensureOpen() { return isOpen || open("dummy"); }
 
     std::unique_ptr<MixerVoice> start(const AudioClip& clip, float volume, bool loops) {
-        if (!openOnNothing())
+        if (!ensureOpen())
             return nullptr;
         const std::string file = clip.file();
         if (clip.lengthInSamples() > kLongestUnstreamed) {
@@ -244,9 +243,11 @@ struct MixerDevice::State {
 std::unique_ptr<MixerDevice> MixerDevice::open(Options options) {
     auto state = std::make_unique<State>();
     state->tap = std::move(options.tap);
-    if (options.isMuted && !state->openOnNothing())
-        return nullptr;
-    if (!options.isMuted && !state->open(nullptr) && !state->subsystem->isRunning() && !state->openOnNothing())
+    const bool hasSpeakers = !options.isMuted && state->open(nullptr);
+    // A system driver that found no device takes up to 100 ms to let go, as it stops looking for one. That would hold
+    // up the first frame, so the silent driver waits for the first sound.
+    const bool isDriverIdle = !options.isMuted && state->subsystem->isRunning();
+    if (!hasSpeakers && !isDriverIdle && !state->ensureOpen())
         return nullptr;
     return std::make_unique<MixerDevice>(std::move(state));
 }
