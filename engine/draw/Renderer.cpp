@@ -147,9 +147,11 @@ void Renderer::readNewImages() {
     dropIdleTextures();
 }
 
+/// Within the budget only, or what is read ahead would be dropped and read again.
 void Renderer::readAhead() {
     m_scenesSeen = world().scenesLoaded();
-    readAhead(world().root());
+    if (bytesHeld() < kTextureBudget)
+        readAhead(world().root());
 }
 
 void Renderer::readAhead(Object& object) {
@@ -191,18 +193,26 @@ bool Renderer::uploadReadImages(ImageWait wait) {
     return isComplete;
 }
 
+/// An image that is still being read is kept, since letting it go would wait for the reading.
 void Renderer::dropIdleTextures() {
     std::erase_if(m_uploads, [](const auto& entry) { return entry.first.expired(); });
-    std::size_t bytes = 0;
-    for (const auto& [texture, upload] : m_uploads)
-        bytes += upload.bytes;
-    while (bytes > kTextureBudget) {
-        const auto idlest = std::ranges::min_element(m_uploads, {}, [](auto& entry) { return entry.second.lastDrawn; });
-        if (idlest->second.lastDrawn == m_frame)
+    const auto lastNeeded = [this](const auto& entry) {
+        return entry.second.reading.valid() ? m_frame : entry.second.lastDrawn;
+    };
+    for (std::size_t bytes = bytesHeld(); bytes > kTextureBudget;) {
+        const auto idlest = std::ranges::min_element(m_uploads, {}, lastNeeded);
+        if (lastNeeded(*idlest) == m_frame)
             return;
         bytes -= idlest->second.bytes;
         m_uploads.erase(idlest);
     }
+}
+
+std::size_t Renderer::bytesHeld() const {
+    std::size_t bytes = 0;
+    for (const auto& [texture, upload] : m_uploads)
+        bytes += upload.bytes;
+    return bytes;
 }
 
 SdlPtr<SDL_Texture> Renderer::upload(const Texture& texture, const SDL_Surface* image) const {

@@ -58,6 +58,7 @@ private:
     /// Whether every texture of this frame can be drawn.
     bool uploadReadImages(ImageWait wait);
     void dropIdleTextures();
+    std::size_t bytesHeld() const;
     SdlPtr<SDL_Texture> upload(const Texture& texture, const SDL_Surface* image) const;
     void uploadNewPatches(const Texture& texture, Upload& upload);
     void write(SDL_Texture& handle, glm::ivec2 corner, Pixels pixels) const;
