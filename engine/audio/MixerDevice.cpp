@@ -23,6 +23,9 @@ constexpr int kBytesPerSample = kOutputChannels * sizeof(float);
 /// 23 ms.
 constexpr int kBufferSamples = 1024;
 constexpr std::int64_t kLongestUnstreamed = std::int64_t{10} * kSampleRate;
+/// Decoded clips beyond this much are let go, those played longest ago first, unless they are playing. All of the
+/// game's short clips would take 26 MiB; this keeps those of a stage and its windows.
+constexpr std::size_t kDecodedClipBudget = std::size_t{8} << 20;
 constexpr int kForever = -1;
 
 using ChunkPointer = std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)>;
@@ -146,6 +149,11 @@ private:
 } // namespace
 
 struct MixerDevice::State {
+    struct Chunk {
+        ChunkPointer samples{nullptr, Mix_FreeChunk};
+        std::uint64_t lastPlayed = 0;
+    };
+
     ~State() {
         chunks.clear();
         if (isOpen) {
@@ -158,19 +166,60 @@ struct MixerDevice::State {
         subsystem.emplace(SdlSubsystem::Kind::Audio, driver);
         isOpen = subsystem->isRunning() &&
                  Mix_OpenAudioDevice(kSampleRate, AUDIO_F32SYS, kOutputChannels, kBufferSamples, nullptr, 0) == 0;
+        if (isOpen)
+            Mix_SetPostMix(finishMix, this);
         return isOpen;
     }
 
+    /// Unless a device is open, opens SDL's silent driver, which plays into nothing at the same pace.
+    bool ensureOpen() { return isOpen || open("dummy"); }
+
     std::unique_ptr<MixerVoice> start(const AudioClip& clip, float volume, bool loops) {
+        if (!ensureOpen())
+            return nullptr;
         const std::string file = clip.file();
         if (clip.lengthInSamples() > kLongestUnstreamed) {
             MusicPointer music(Mix_LoadMUS(file.c_str()), Mix_FreeMusic);
             return music ? std::make_unique<StreamVoice>(seats, clip, std::move(music), volume, loops) : nullptr;
         }
-        ChunkPointer& chunk = chunks.try_emplace(file, nullptr, Mix_FreeChunk).first->second;
-        if (!chunk)
-            chunk.reset(Mix_LoadWAV(file.c_str()));
+        Mix_Chunk* chunk = decoded(file);
         return chunk ? std::make_unique<ChannelVoice>(seats, clip, *chunk, volume, loops) : nullptr;
+    }
+
+    /// The clip in the mixer's own format, decoded on first use and kept while the budget allows.
+    Mix_Chunk* decoded(const std::string& file) {
+        Chunk& chunk = chunks.try_emplace(file).first->second;
+        chunk.lastPlayed = ++plays;
+        if (!chunk.samples) {
+            chunk.samples.reset(Mix_LoadWAV(file.c_str()));
+            letGoOfIdleChunks(chunk);
+        }
+        return chunk.samples.get();
+    }
+
+    void letGoOfIdleChunks(const Chunk& wanted) {
+        const auto isIdle = [&](const Chunk& chunk) {
+            return &chunk != &wanted && chunk.samples && !isPlaying(*chunk.samples);
+        };
+        std::size_t bytes = 0;
+        for (const auto& [file, chunk] : chunks)
+            bytes += chunk.samples ? chunk.samples->alen : 0;
+        while (bytes > kDecodedClipBudget) {
+            const auto idlest = std::ranges::min_element(chunks, {}, [&](const auto& entry) {
+                return isIdle(entry.second) ? entry.second.lastPlayed : plays + 1;
+            });
+            if (!isIdle(idlest->second))
+                return;
+            bytes -= idlest->second.samples->alen;
+            chunks.erase(idlest);
+        }
+    }
+
+    bool isPlaying(const Mix_Chunk& chunk) const {
+        for (int channel = 0; channel < std::ssize(seats.channels); ++channel)
+            if (Mix_Playing(channel) && Mix_GetChunk(channel) == &chunk)
+                return true;
+        return false;
     }
 
     /// The mix is made in floats, so nothing has clipped before it gets here.
@@ -187,16 +236,19 @@ struct MixerDevice::State {
     Limiter limiter;
     Tap tap;
     Seats seats;
-    std::map<std::string, ChunkPointer> chunks;
+    std::map<std::string, Chunk> chunks;
+    std::uint64_t plays = 0;
 };
 
 std::unique_ptr<MixerDevice> MixerDevice::open(Options options) {
     auto state = std::make_unique<State>();
-    const bool hasSpeakers = !options.isMuted && state->open(nullptr);
-    if (!hasSpeakers && !state->open("dummy"))
-        return nullptr;
     state->tap = std::move(options.tap);
-    Mix_SetPostMix(State::finishMix, state.get());
+    const bool hasSpeakers = !options.isMuted && state->open(nullptr);
+    // A system driver that found no device takes up to 100 ms to let go, as it stops looking for one. That would hold
+    // up the first frame, so the silent driver waits for the first sound.
+    const bool isDriverIdle = !options.isMuted && state->subsystem->isRunning();
+    if (!hasSpeakers && !isDriverIdle && !state->ensureOpen())
+        return nullptr;
     return std::make_unique<MixerDevice>(std::move(state));
 }
 

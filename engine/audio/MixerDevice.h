@@ -21,7 +21,8 @@ public:
         Tap tap;
     };
 
-    /// Null when the mixer cannot run at all.
+    /// Null when the mixer cannot run at all. Where the system has a sound driver but no device, the mixer moves to
+    /// SDL's silent driver at the first sound.
     static std::unique_ptr<MixerDevice> open(Options options);
     ~MixerDevice() override;
 

@@ -9,8 +9,10 @@ class Display {
 public:
     virtual ~Display() = default;
 
-    /// Draws the current run's scene and shows it.
+    /// Draws the current run's scene and shows it. A display may keep its last frame while images are read.
     virtual void drawScene() = 0;
+    /// Whether the last frame is not shown, since an image that it needs is still being read.
+    virtual bool isAwaitingImages() const { return false; }
     /// Draws the current run's scene into an image of the screen, without the bars around it.
     virtual Pixels captureScene() = 0;
 };

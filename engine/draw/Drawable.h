@@ -4,7 +4,11 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneView.h"
 
+#include <memory>
+
 namespace Engine {
+
+class Texture;
 
 enum class Blend { Normal, Additive };
 
@@ -18,6 +22,8 @@ public:
 
     /// Must change nothing that the game can notice: frames may go undrawn.
     virtual void draw(DrawList& list, const ObjectView& view) const = 0;
+    /// The image that it draws from, which a display may read before it is first drawn.
+    virtual std::shared_ptr<Texture> texture() const { return nullptr; }
 
 protected:
     /// Its colour, faded as its object is.

@@ -30,6 +30,7 @@ public:
     void setFillAmount(float amount) { m_fillAmount = glm::clamp(amount, 0.0f, 1.0f); }
 
     void draw(DrawList& list, const ObjectView& view) const override;
+    std::shared_ptr<Texture> texture() const override { return m_sprite ? m_sprite->texture : nullptr; }
 
 private:
     /// `area` is in the object's own space.

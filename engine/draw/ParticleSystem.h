@@ -54,6 +54,7 @@ public:
     void onActivate() override { play(); }
     void onAnimate() override;
     void draw(DrawList& list, const ObjectView& view) const override;
+    std::shared_ptr<Texture> texture() const override { return m_sprite ? m_sprite->texture : nullptr; }
 
 private:
     struct Particle;

@@ -1,7 +1,10 @@
 #include "engine/draw/Renderer.h"
 
 #include "engine/core/Log.h"
+#include "engine/draw/Drawable.h"
+#include "engine/scene/Object.h"
 #include "engine/scene/Screen.h"
+#include "engine/scene/World.h"
 #include "platform/StartupError.h"
 
 #include <SDL.h>
@@ -17,8 +20,6 @@
 namespace Engine {
 namespace {
 
-/// Images are converted and uploaded this many rows at a time, which spares a second copy of the whole.
-constexpr int kStripHeight = 64;
 /// Beyond this, the textures that have gone longest undrawn are dropped until they are needed again.
 constexpr std::size_t kTextureBudget = std::size_t{80} << 20;
 
@@ -46,6 +47,27 @@ SDL_Rect toSdl(const PixelRect& rect) {
     return {rect.corner.x, rect.corner.y, rect.size.x, rect.size.y};
 }
 
+/// SDL multiplies one format only, whose alpha is where ours is; the order of the colours does not matter.
+void premultiply(void* rgba, int width, int height, int pitch) {
+    static_assert(SDL_BYTEORDER == SDL_LIL_ENDIAN);
+    SDL_PremultiplyAlpha(width, height, SDL_PIXELFORMAT_ARGB8888, rgba, pitch, SDL_PIXELFORMAT_ARGB8888, rgba, pitch);
+}
+
+/// On a thread of its own: the texture's image as it is uploaded, so that drawing is left only the copy. Null when it
+/// cannot be read.
+SdlPtr<SDL_Surface> readImage(const TexturePtr& texture, bool isHalf, bool premultiplies) {
+    SdlPtr<SDL_Surface> image = texture->loadImage(isHalf);
+    if (!image)
+        return nullptr;
+    const bool hasAlpha = SDL_ISPIXELFORMAT_ALPHA(image->format->format);
+    const bool isBorrowed = image->flags & SDL_PREALLOC;
+    if (image->format->format != SDL_PIXELFORMAT_RGBA32 || (isBorrowed && premultiplies && hasAlpha))
+        image.reset(SDL_ConvertSurfaceFormat(image.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    if (image && premultiplies && hasAlpha)
+        premultiply(image->pixels, image->w, image->h, image->pitch);
+    return image;
+}
+
 } // namespace
 
 Renderer::Renderer(SDL_Window& window) : m_renderer(SDL_CreateRenderer(&window, -1, SDL_RENDERER_PRESENTVSYNC)) {
@@ -63,9 +85,11 @@ glm::ivec2 Renderer::outputSize() const {
     return size;
 }
 
-void Renderer::present(const PixelRect& viewport) {
-    drawScene(viewport);
+bool Renderer::present(const PixelRect& viewport, ImageWait wait) {
+    if (!drawScene(viewport, wait))
+        return false;
     SDL_RenderPresent(m_renderer.get());
+    return true;
 }
 
 Pixels Renderer::capture(float pixelsPerPoint) {
@@ -75,7 +99,7 @@ Pixels Renderer::capture(float pixelsPerPoint) {
     Pixels pixels = Pixels::blank(size.x, size.y);
     bool isCaptured = target && SDL_SetRenderTarget(m_renderer.get(), target.get()) == 0;
     if (isCaptured) {
-        drawScene({.size = size});
+        drawScene({.size = size}, ImageWait::Wait);
         isCaptured = SDL_RenderReadPixels(m_renderer.get(), nullptr, SDL_PIXELFORMAT_RGBA32, pixels.rgba.data(),
                                           pixels.pitch()) == 0;
         SDL_SetRenderTarget(m_renderer.get(), nullptr);
@@ -85,59 +109,114 @@ Pixels Renderer::capture(float pixelsPerPoint) {
     return pixels;
 }
 
-void Renderer::drawScene(const PixelRect& viewport) {
+bool Renderer::drawScene(const PixelRect& viewport, ImageWait wait) {
     const Vec2 scale = Vec2(viewport.size) / screen().size();
     m_list.gatherScene(scale.y);
     ++m_frame;
-    uploadNewTextures();
+    chooseImageSize(viewport);
+    readNewImages();
+    if (m_isAwaitingImages || m_scenesSeen != world().scenesLoaded())
+        readAhead();
+    m_isAwaitingImages = !uploadReadImages(wait);
+    if (m_isAwaitingImages)
+        return false;
 
     SDL_SetRenderDrawColor(m_renderer.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
     SDL_RenderClear(m_renderer.get());
     const Transform toPixels{{scale.x, 0}, {0, -scale.y}, viewport.corner + glm::ivec2(0, viewport.size.y)};
     for (const DrawList::Batch& batch : m_list.batches())
         drawBatch(batch, toPixels);
+    return true;
 }
 
-/// A scene's first frame needs several large images at once, so they are decoded side by side.
-void Renderer::uploadNewTextures() {
-    std::vector<std::pair<TexturePtr, std::future<SdlPtr<SDL_Surface>>>> loads;
-    std::vector<TexturePtr> blanks;
-    for (const DrawList::Batch& batch : m_list.batches()) {
-        if (!batch.texture)
-            continue;
-        const auto [entry, isNew] = m_uploads.try_emplace(batch.texture);
-        entry->second.lastDrawn = m_frame;
-        if (!isNew)
-            continue;
-        entry->second.bytes = sizeof(glm::u8vec4) * batch.texture->size().x * batch.texture->size().y;
-        if (batch.texture->hasImage())
-            loads.emplace_back(batch.texture, std::async(std::launch::async, &Texture::loadImage, batch.texture));
-        else
-            blanks.push_back(batch.texture);
-    }
+void Renderer::chooseImageSize(const PixelRect& viewport) {
+    const bool readsHalfSize = float(viewport.size.y) <= screen().size().y;
+    if (readsHalfSize == std::exchange(m_readsHalfSize, readsHalfSize))
+        return;
+    std::erase_if(m_uploads, [](const auto& entry) {
+        const TexturePtr texture = entry.first.lock();
+        return !texture || texture->hasHalfSize();
+    });
+}
+
+/// A scene's first frame needs several large images at once, so they are read side by side.
+void Renderer::readNewImages() {
+    for (const DrawList::Batch& batch : m_list.batches())
+        if (batch.texture)
+            enlist(batch.texture).lastDrawn = m_frame;
     dropIdleTextures();
-    for (const TexturePtr& texture : blanks)
-        m_uploads[texture].handle = upload(*texture, nullptr);
-    for (auto& [texture, image] : loads)
-        m_uploads[texture].handle = upload(*texture, image.get().get());
 }
 
+/// Within the budget only, or what is read ahead would be dropped and read again.
+void Renderer::readAhead() {
+    m_scenesSeen = world().scenesLoaded();
+    if (bytesHeld() < kTextureBudget)
+        readAhead(world().root());
+}
+
+void Renderer::readAhead(Object& object) {
+    for (const Drawable* drawable : object.drawables())
+        if (const TexturePtr texture = drawable->texture())
+            enlist(texture);
+    for (const auto& child : object.children())
+        readAhead(*child);
+}
+
+Renderer::Upload& Renderer::enlist(const TexturePtr& texture) {
+    const auto [entry, isNew] = m_uploads.try_emplace(texture);
+    Upload& upload = entry->second;
+    if (!isNew)
+        return upload;
+    const glm::ivec2 size = texture->sizeRead(m_readsHalfSize);
+    upload.bytes = sizeof(glm::u8vec4) * size.x * size.y;
+    if (texture->hasImage())
+        upload.reading = std::async(std::launch::async, readImage, texture, m_readsHalfSize, m_premultiplies);
+    else
+        upload.handle = this->upload(*texture, nullptr);
+    return upload;
+}
+
+bool Renderer::uploadReadImages(ImageWait wait) {
+    bool isComplete = true;
+    for (auto& [texture, upload] : m_uploads) {
+        if (!upload.reading.valid())
+            continue;
+        const bool isWanted = upload.lastDrawn == m_frame;
+        const bool isRead = upload.reading.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+        // The reading holds the last share of a texture that has gone since.
+        const TexturePtr shared = texture.lock();
+        if (isRead || (isWanted && wait == ImageWait::Wait))
+            upload.handle = this->upload(*shared, upload.reading.get().get());
+        else
+            isComplete = isComplete && !isWanted;
+    }
+    return isComplete;
+}
+
+/// An image that is still being read is kept, since letting it go would wait for the reading.
 void Renderer::dropIdleTextures() {
     std::erase_if(m_uploads, [](const auto& entry) { return entry.first.expired(); });
-    std::size_t bytes = 0;
-    for (const auto& [texture, upload] : m_uploads)
-        bytes += upload.bytes;
-    while (bytes > kTextureBudget) {
-        const auto idlest = std::ranges::min_element(m_uploads, {}, [](auto& entry) { return entry.second.lastDrawn; });
-        if (idlest->second.lastDrawn == m_frame)
+    const auto lastNeeded = [this](const auto& entry) {
+        return entry.second.reading.valid() ? m_frame : entry.second.lastDrawn;
+    };
+    for (std::size_t bytes = bytesHeld(); bytes > kTextureBudget;) {
+        const auto idlest = std::ranges::min_element(m_uploads, {}, lastNeeded);
+        if (lastNeeded(*idlest) == m_frame)
             return;
         bytes -= idlest->second.bytes;
         m_uploads.erase(idlest);
     }
 }
 
-SdlPtr<SDL_Texture> Renderer::upload(const Texture& texture, const SDL_Surface* image) {
-    const glm::ivec2 size = texture.size();
+std::size_t Renderer::bytesHeld() const {
+    std::size_t bytes = 0;
+    for (const auto& [texture, upload] : m_uploads)
+        bytes += upload.bytes;
+    return bytes;
+}
+
+SdlPtr<SDL_Texture> Renderer::upload(const Texture& texture, const SDL_Surface* image) const {
+    const glm::ivec2 size = texture.sizeRead(m_readsHalfSize);
     SdlPtr<SDL_Texture> handle(
         SDL_CreateTexture(m_renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, size.x, size.y));
     if (!handle || (texture.hasImage() && !image)) {
@@ -145,8 +224,8 @@ SdlPtr<SDL_Texture> Renderer::upload(const Texture& texture, const SDL_Surface* 
         return nullptr;
     }
     SDL_SetTextureScaleMode(handle.get(), SDL_ScaleModeLinear);
-    for (int top = 0; image && top < size.y; top += kStripHeight)
-        write(*handle, {0, top}, readPixels(*image, {{0, top}, {size.x, std::min(kStripHeight, size.y - top)}}));
+    if (image)
+        SDL_UpdateTexture(handle.get(), nullptr, image->pixels, image->pitch);
     return handle;
 }
 
@@ -157,11 +236,8 @@ void Renderer::uploadNewPatches(const Texture& texture, Upload& upload) {
 }
 
 void Renderer::write(SDL_Texture& handle, glm::ivec2 corner, Pixels pixels) const {
-    // SDL multiplies one format only, whose alpha is where ours is; the order of the colours does not matter.
-    static_assert(SDL_BYTEORDER == SDL_LIL_ENDIAN);
     if (m_premultiplies)
-        SDL_PremultiplyAlpha(pixels.width, pixels.height, SDL_PIXELFORMAT_ARGB8888, pixels.rgba.data(), pixels.pitch(),
-                             SDL_PIXELFORMAT_ARGB8888, pixels.rgba.data(), pixels.pitch());
+        premultiply(pixels.rgba.data(), pixels.width, pixels.height, pixels.pitch());
     const SDL_Rect area = toSdl({corner, {pixels.width, pixels.height}});
     SDL_UpdateTexture(&handle, &area, pixels.rgba.data(), pixels.pitch());
 }

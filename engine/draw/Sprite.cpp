@@ -54,8 +54,11 @@ private:
 
     static TexturePtr readPage(const json& page) {
         const std::string file = page.at("file");
+        const std::string half = page.value("half", "");
         const glm::ivec2 size(page.at("width").get<int>(), page.at("height").get<int>());
-        auto texture = std::make_shared<Texture>(resources().find(file).value_or(file), size);
+        auto texture =
+            std::make_shared<Texture>(resources().find(file).value_or(file), size,
+                                      half.empty() ? std::filesystem::path() : resources().find(half).value_or(half));
         if (const auto white = page.find("white"); white != page.end())
             texture->setWhitePixel({white->at(0).get<int>(), white->at(1).get<int>()});
         return texture;

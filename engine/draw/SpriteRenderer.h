@@ -19,6 +19,7 @@ public:
     void setMaskInteraction(MaskInteraction interaction) { m_maskInteraction = interaction; }
 
     void draw(DrawList& list, const ObjectView& view) const override;
+    std::shared_ptr<Texture> texture() const override { return m_sprite ? m_sprite->texture : nullptr; }
 
 private:
     SpritePtr m_sprite;

@@ -13,17 +13,17 @@ Pixels Texture::Patch::pixels() const {
     return result;
 }
 
-SdlPtr<SDL_Surface> Texture::loadImage() const {
+SdlPtr<SDL_Surface> Texture::loadImage(bool isHalf) const {
     if (m_file.empty())
         return surfaceOver(m_pixels);
-    const std::string bytes = Platform::readFile(m_file).value_or("");
+    const std::string bytes = Platform::readFile(isHalf && hasHalfSize() ? m_halfFile : m_file).value_or("");
     SdlPtr<SDL_Surface> image = decodeSurface({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()});
-    return image && glm::ivec2(image->w, image->h) == m_size ? std::move(image) : nullptr;
+    return image && glm::ivec2(image->w, image->h) == sizeRead(isHalf) ? std::move(image) : nullptr;
 }
 
-std::optional<Pixels> Texture::load() const {
+std::optional<Pixels> Texture::loadArea(const Rect& uv) const {
     const SdlPtr<SDL_Surface> image = loadImage();
-    return image ? std::optional(readPixels(*image, {.size = m_size})) : std::nullopt;
+    return image ? std::optional(readPixels(*image, areaOf(uv))) : std::nullopt;
 }
 
 Rect Texture::uvOf(const PixelRect& area, float inset) const {

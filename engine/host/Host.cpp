@@ -2,6 +2,7 @@
 
 #include "engine/audio/MixerDevice.h"
 #include "engine/core/Runtime.h"
+#include "engine/draw/Texture.h"
 #include "engine/host/Window.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Screen.h"
@@ -98,12 +99,15 @@ void Host::run(Runtime& runtime) {
     screen().setDisplay(nullptr);
 }
 
-/// The icon's image is read once, and not before the first frame is out.
+/// The icon's image is read once, on another thread, and not before the first frame is out.
 void Host::showIcon() {
-    if (m_options.iconSprite.empty())
-        return;
-    if (const SpritePtr icon = requireSprite(std::exchange(m_options.iconSprite, {})))
-        m_window->setIcon(*icon);
+    if (!m_options.iconSprite.empty()) {
+        if (const SpritePtr icon = requireSprite(std::exchange(m_options.iconSprite, {})))
+            m_icon = std::async(std::launch::async, [icon] { return icon->texture->loadArea(icon->uv); });
+    } else if (m_icon.valid() && m_icon.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+        if (const std::optional<Pixels> image = m_icon.get())
+            m_window->setIcon(*image);
+    }
 }
 
 void Host::handle(const SDL_Event& event, Runtime& runtime) {

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "engine/draw/Sprite.h"
+
+#include <future>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -48,6 +52,7 @@ private:
     std::unique_ptr<Window> m_window;
     std::unique_ptr<MixerDevice> m_mixer;
     std::unique_ptr<AudioDevice> m_silence;
+    std::future<std::optional<Pixels>> m_icon;
 };
 
 /// Tells the player why the game cannot go on: on the standard error stream, and in a box where one can be shown.

@@ -1,5 +1,6 @@
 #include "engine/host/Window.h"
 
+#include "engine/core/Runtime.h"
 #include "engine/scene/Screen.h"
 #include "platform/StartupError.h"
 
@@ -52,9 +53,8 @@ Window::Window(const std::string& title) : m_window(openWindow(m_video, title)) 
     SDL_SetWindowMinimumSize(m_window.get(), kSmallestSide, kSmallestSide);
 }
 
-void Window::setIcon(const Sprite& icon) {
-    if (const SdlPtr<SDL_Surface> page = icon.texture->loadImage())
-        SDL_SetWindowIcon(m_window.get(), surfaceOver(readPixels(*page, icon.texture->areaOf(icon.uv))).get());
+void Window::setIcon(const Pixels& icon) {
+    SDL_SetWindowIcon(m_window.get(), surfaceOver(icon).get());
 }
 
 Vec2 Window::toScreenPoint(Vec2 windowPoint) const {
@@ -69,7 +69,10 @@ Vec2 Window::toScreenPoint(Vec2 windowPoint) const {
 void Window::drawScene() {
     if (screen().size() != m_shape)
         takeShapeOf(screen().size());
-    m_renderer.present(viewport());
+    using enum Renderer::ImageWait;
+    const Runtime* run = &Runtime::current();
+    if (m_renderer.present(viewport(), m_shownRun == run ? ShowLastFrame : Wait))
+        m_shownRun = run;
 }
 
 /// Never coarser than the screen's own size, however small the window is.

@@ -8,6 +8,8 @@
 
 namespace Engine {
 
+class Runtime;
+
 /// The largest part of a window that has the screen's shape, in its middle.
 PixelRect letterbox(Vec2 screenSize, glm::ivec2 windowSize);
 
@@ -18,12 +20,15 @@ public:
     /// Throws `Platform::StartupError` when there is no display.
     explicit Window(const std::string& title);
 
-    void setIcon(const Sprite& icon);
+    void setIcon(const Pixels& icon);
     /// From the coordinates of mouse events to screen points.
     Vec2 toScreenPoint(Vec2 windowPoint) const;
     Renderer& renderer() { return m_renderer; }
 
+    /// The first frame of a run waits for its images, since there is nothing of the run to show meanwhile. Later ones
+    /// do not.
     void drawScene() override;
+    bool isAwaitingImages() const override { return m_renderer.isAwaitingImages(); }
     Pixels captureScene() override;
 
 private:
@@ -34,6 +39,8 @@ private:
     SdlPtr<SDL_Window> m_window;
     Renderer m_renderer{*m_window};
     Vec2 m_shape{0};
+    /// The run whose frame is on screen.
+    const Runtime* m_shownRun = nullptr;
 };
 
 } // namespace Engine

@@ -9,6 +9,10 @@ void Screen::draw() {
         m_display->drawScene();
 }
 
+bool Screen::isAwaitingImages() const {
+    return m_display && m_display->isAwaitingImages();
+}
+
 std::optional<Pixels> Screen::capture() {
     if (!m_display)
         return std::nullopt;

@@ -24,6 +24,8 @@ public:
 
     /// Draws the scene as it stands and shows it.
     void draw();
+    /// Whether the display has left the last frame unshown, to read the images that it needs.
+    bool isAwaitingImages() const;
     /// Draws the scene as it stands into an image. Nothing when there is no display.
     std::optional<Pixels> capture();
 

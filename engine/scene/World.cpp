@@ -40,6 +40,7 @@ bool World::loadPendingScene() {
             object->destroy();
     destroyDoomed();
     m_sceneName = name;
+    ++m_scenesLoaded;
     logExceptions([&] {
         sceneUnloaded.emit();
         instantiate(*builder, name);

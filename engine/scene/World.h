@@ -22,6 +22,8 @@ public:
     /// Replaces the scene at the beginning of the next frame. The builder's root object is named after the scene.
     void loadScene(std::string name);
     const std::string& sceneName() const { return m_sceneName; }
+    /// How many scenes have been built, this one included.
+    std::uint64_t scenesLoaded() const { return m_scenesLoaded; }
     /// Emitted between the end of one scene and the building of the next.
     Signal<> sceneUnloaded;
 
@@ -67,6 +69,7 @@ private:
     std::vector<Ref<Component>> m_unstarted;
     std::vector<Ref<Object>> m_doomed;
     std::string m_sceneName;
+    std::uint64_t m_scenesLoaded = 0;
     std::optional<std::string> m_pendingScene;
 };
 

@@ -2,6 +2,7 @@
 
 #include "engine/input/PointerTarget.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/Screen.h"
 #include "framework/core/Callback.h"
 #include "game/foundation/sound/SoundHelper.h"
 
@@ -17,6 +18,15 @@ void UILoading::show(Action callback) {
 }
 
 void UILoading::close() {
+    m_animator->play(kRestState);
+    startRoutine(coOpen());
+}
+
+Routine UILoading::coOpen() {
+    co_await unscaledSeconds(kRestSeconds);
+    while (screen().isAwaitingImages()) {
+        co_await nextFrame();
+    }
     m_animator->play(kCloseState);
 }
 

@@ -6,8 +6,7 @@ namespace Glimmerstep {
 namespace {
 
 constexpr float kSeconds = 0.45f;
-/// An opening curtain first rests for this long, while the new scene finds its feet.
-constexpr float kRestSeconds = 0.12f;
+constexpr float kEmblemShrinkSeconds = 0.22f;
 constexpr float kDrapeTravel = 370;
 constexpr float kEmblemTurn = 140;
 
@@ -36,12 +35,15 @@ void UILoading::build(Object& root) {
         .track(emblem, Channel::Scale, {{0.18f, 0}, {kSeconds, 1, Ease::OutBack}})
         .track(emblem, Channel::Rotation, {{0.18f, kEmblemTurn}, {kSeconds, 0, Ease::OutQuad}})
         .event(kSeconds, [&self] { self.onEventShowEnd(); });
-    constexpr float kEnd = kRestSeconds + kSeconds;
-    animator.addState(kCloseState, kEnd)
-        .track(left, Channel::X, {{kRestSeconds, 0}, {kEnd, -kDrapeTravel, Ease::InQuad}})
-        .track(right, Channel::X, {{kRestSeconds, 0}, {kEnd, kDrapeTravel, Ease::InQuad}})
-        .track(emblem, Channel::Scale, {{kRestSeconds, 1}, {0.34f, 0, Ease::InBack}})
-        .event(kEnd, [&self] { self.onEventCloseEnd(); });
+    animator.addState(kRestState, kSeconds)
+        .track(left, Channel::X, {{0, 0}})
+        .track(right, Channel::X, {{0, 0}})
+        .track(emblem, Channel::Scale, {{0, 1}});
+    animator.addState(kCloseState, kSeconds)
+        .track(left, Channel::X, {{0, 0}, {kSeconds, -kDrapeTravel, Ease::InQuad}})
+        .track(right, Channel::X, {{0, 0}, {kSeconds, kDrapeTravel, Ease::InQuad}})
+        .track(emblem, Channel::Scale, {{0, 1}, {kEmblemShrinkSeconds, 0, Ease::InBack}})
+        .event(kSeconds, [&self] { self.onEventCloseEnd(); });
     self.m_animator = animator;
 }
 

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <ctime>
 #include <fstream>
 
 namespace Glimmerstep {
@@ -15,9 +14,9 @@ double Stopwatch::wallMilliseconds() const {
     return Milliseconds(std::chrono::steady_clock::now() - m_wallStart).count();
 }
 
-double Stopwatch::threadMilliseconds() {
+double Stopwatch::clockMilliseconds(clockid_t clock) {
     timespec time{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    clock_gettime(clock, &time);
     return Milliseconds(std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec)).count();
 }
 

@@ -3,23 +3,27 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <ctime>
 #include <string>
 #include <vector>
 
 namespace Glimmerstep {
 
-/// Counts from its making, on the wall clock and in this thread's processor time. On a busy machine the second is the
-/// steadier, but it leaves out other threads and waits for the disk.
+/// Counts from its making, on the wall clock and in processor time: this thread's, and that of the whole process. On a
+/// busy machine processor time is the steadier, but it leaves out waits for the disk, and this thread's leaves out the
+/// threads that decode images.
 class Stopwatch {
 public:
     double wallMilliseconds() const;
-    double cpuMilliseconds() const { return threadMilliseconds() - m_cpuStart; }
+    double cpuMilliseconds() const { return clockMilliseconds(CLOCK_THREAD_CPUTIME_ID) - m_cpuStart; }
+    double processCpuMilliseconds() const { return clockMilliseconds(CLOCK_PROCESS_CPUTIME_ID) - m_processCpuStart; }
 
 private:
-    static double threadMilliseconds();
+    static double clockMilliseconds(clockid_t clock);
 
     std::chrono::steady_clock::time_point m_wallStart = std::chrono::steady_clock::now();
-    double m_cpuStart = threadMilliseconds();
+    double m_cpuStart = clockMilliseconds(CLOCK_THREAD_CPUTIME_ID);
+    double m_processCpuStart = clockMilliseconds(CLOCK_PROCESS_CPUTIME_ID);
 };
 
 /// Many measurements of one thing.

@@ -4,6 +4,9 @@
 #include "engine/audio/MixerDevice.h"
 #include "engine/host/Window.h"
 #include "engine/scene/Screen.h"
+#include "engine/scene/World.h"
+#include "game/scenes/GameSceneManager.h"
+#include "game/scenes/UILoading.h"
 #include "platform/Services.h"
 #include "platform/StartupError.h"
 #include "platform/desktop/Desktop.h"
@@ -12,8 +15,13 @@
 #include "tools/bench/Veteran.h"
 #include "tools/pack/Files.h"
 
+#include <thread>
+
 namespace Glimmerstep {
 namespace {
+
+/// The pace of the game's own loop.
+constexpr std::chrono::microseconds kFrame{16'667};
 
 /// A window that has shown an empty frame, so the graphics driver has started. With no display it is null, and the
 /// benchmark is skipped. SDL's offscreen driver is no substitute: it shows no frame, and memory piles up under it.
@@ -33,7 +41,7 @@ std::unique_ptr<Window> openEmptyWindow(benchmark::State& state) {
     return window;
 }
 
-/// The steps of `main` for a new player, up to the first frame.
+/// The steps of `main` for a new player, up to the first frame, and on to the first frame with the start button.
 void StartToFirstFrame(benchmark::State& state) {
     const std::unique_ptr<Window> window = openEmptyWindow(state);
     if (!window)
@@ -41,45 +49,85 @@ void StartToFirstFrame(benchmark::State& state) {
     const Pack::ScratchFolder folder(Driver::builtResourceFolder().parent_path());
     for ([[maybe_unused]] const auto iteration : state) {
         const Stopwatch watch;
+        const auto lap = [&](const std::string& name) {
+            state.counters[name + "_ms"] = watch.wallMilliseconds();
+            state.counters[name + "_cpu_ms"] = watch.processCpuMilliseconds();
+        };
         const auto services = Platform::makeDesktop({.persistentFolder = folder / "player"});
-        state.counters["1_services_ms"] = watch.wallMilliseconds();
+        lap("1_services");
         const std::unique_ptr<MixerDevice> mixer = MixerDevice::open({});
         if (!mixer)
             return state.SkipWithError("No sound driver opens");
-        state.counters["2_sound_ms"] = watch.wallMilliseconds();
+        lap("2_sound");
         Runtime runtime(*services, *mixer, {.resourceFolder = Driver::builtResourceFolder()});
         startGame();
         runtime.step(Driver::kFrameSeconds, Runtime::Drawing::Off);
-        state.counters["3_scene_ms"] = watch.wallMilliseconds();
+        lap("3_scene");
         window->drawScene();
-        state.counters["4_drawn_ms"] = watch.wallMilliseconds();
+        lap("4_drawn");
+        // The logo gives way to the login at once, which brings in the start button's images and the first sound.
+        for (auto due = std::chrono::steady_clock::now();
+             !GameSceneManager::Instance().isCurrentScene(eScene::Login) || window->isAwaitingImages();) {
+            std::this_thread::sleep_until(due += kFrame);
+            runtime.step(Driver::kFrameSeconds, Runtime::Drawing::Off);
+            window->drawScene();
+        }
+        lap("5_start_button");
     }
 }
 BENCHMARK(StartToFirstFrame)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-/// The first visit to each scene, up to its first drawn frame: the build, and decoding and uploading its images.
+/// The first visit to each scene, as the game makes it: behind the curtain, with every frame drawn, but on a virtual
+/// clock. The scene is built while the curtain is closed, and its images are read while the curtain rests.
+/// `<scene>_build_ms` is the frame that builds it, `<scene>_longest_frame_ms` the longest frame of the whole change,
+/// and `<scene>_images_ms` the time from the start of the build to the frame after which none is left unshown for want
+/// of an image.
 void FirstSightOfScenes(benchmark::State& state) {
     const std::unique_ptr<Window> window = openEmptyWindow(state);
     if (!window)
         return;
     Veteran game;
+    screen().setDisplay(window.get());
     window->drawScene();
-    const auto visit = [&](const std::string& name, const Action& go) {
-        const Stopwatch watch;
-        go();
-        window->drawScene();
-        state.counters[name + "_ms"] = watch.wallMilliseconds();
+    const auto visit = [&](const std::string& name, const char* scene, LoadSceneData data) {
+        GameSceneManager& scenes = GameSceneManager::Instance();
+        scenes.loadScene(scene, std::move(data), true);
+        Timings frames;
+        std::optional<Stopwatch> sinceBuild;
+        bool isAwaiting = true;
+        while (!scenes.isCurrentScene(scene) || world().findComponent<UILoading>()) {
+            const bool isBuilt = scenes.isCurrentScene(scene);
+            const Stopwatch frame;
+            game.runtime().step(Driver::kFrameSeconds);
+            frames.add(frame);
+            if (!isBuilt && scenes.isCurrentScene(scene)) {
+                sinceBuild = frame;
+                state.counters[name + "_build_ms"] = frame.wallMilliseconds();
+                state.counters[name + "_build_cpu_ms"] = frame.cpuMilliseconds();
+            }
+            if (sinceBuild && window->isAwaitingImages() != std::exchange(isAwaiting, window->isAwaitingImages()))
+                state.counters[name + "_images_ms"] = sinceBuild->wallMilliseconds();
+        }
+        frames.report(state, name + "_longest_frame", 1);
     };
     for ([[maybe_unused]] const auto iteration : state) {
-        visit("lobby", [&] { game.goToLobby(); });
-        visit("map", [&] { game.goToWorldMap(); });
-        visit("play", [&] { game.beginStage(Veteran::lastStageId()); });
+        visit("lobby", eScene::Lobby, LobbySceneData{});
+        visit("map", eScene::WorldMap, WorldMapSceneData{});
+        visit("play", eScene::Play, PlayLoadSceneData{.stageTableId = Veteran::lastStageId()});
     }
+    screen().setDisplay(nullptr);
 }
 BENCHMARK(FirstSightOfScenes)->Iterations(1)->Unit(benchmark::kMillisecond);
 
+/// A frame with all its images, however long they take to read.
+void drawWhole(Window& window) {
+    for (window.drawScene(); window.isAwaitingImages(); window.drawScene())
+        std::this_thread::yield();
+}
+
 /// Resident memory beyond the empty window's, over every stage in a row and then all of them again, by way of the world
-/// map. Each is drawn as it begins, in its first move and at its end, which brings in its images. No sound is loaded.
+/// map. Each is drawn whole as it begins, in its first move and at its end, which brings in its images. No sound is
+/// loaded.
 void MemoryInPlay(benchmark::State& state) {
     constexpr float kIntoTheMoveSeconds = 0.4f;
     const std::unique_ptr<Window> window = openEmptyWindow(state);
@@ -88,17 +136,17 @@ void MemoryInPlay(benchmark::State& state) {
     const double emptyWindow = residentMebibytes();
     Veteran game;
     game.goToLobby();
-    window->drawScene();
+    drawWhole(*window);
     int round = 0;
     for ([[maybe_unused]] const auto iteration : state) {
         Samples resident;
         const auto draw = [&] {
-            window->drawScene();
+            drawWhole(*window);
             resident.add(residentMebibytes() - emptyWindow);
         };
         for (int stageId = 1; stageId <= Veteran::lastStageId(); ++stageId) {
             game.goToWorldMap();
-            window->drawScene();
+            drawWhole(*window);
             game.beginStage(stageId);
             draw();
             Autoplay::makeMove(game);
@@ -115,6 +163,39 @@ void MemoryInPlay(benchmark::State& state) {
     state.counters["empty_window_MiB"] = emptyWindow;
 }
 BENCHMARK(MemoryInPlay)->Iterations(2)->Unit(benchmark::kSecond);
+
+/// The first move of every stage, with the frames that follow it drawn in the window. An image that a frame is first to
+/// need leaves that frame unshown while it is read: `unshown_frames` counts those, over all the stages, and
+/// `longest_frame_ms` is the longest of the frames.
+void MovesInAWindow(benchmark::State& state) {
+    constexpr int kFramesAfterAMove = 90;
+    const std::unique_ptr<Window> window = openEmptyWindow(state);
+    if (!window)
+        return;
+    Veteran game;
+    for ([[maybe_unused]] const auto iteration : state) {
+        Timings frames;
+        int unshown = 0;
+        for (int stageId = 1; stageId <= Veteran::lastStageId(); ++stageId) {
+            game.beginStage(stageId);
+            screen().setDisplay(window.get());
+            drawWhole(*window);
+            Autoplay::makeMove(game);
+            for (int frame = 0; frame < kFramesAfterAMove; ++frame) {
+                const Stopwatch watch;
+                game.runtime().step(Driver::kFrameSeconds);
+                frames.add(watch);
+                unshown += window->isAwaitingImages() ? 1 : 0;
+            }
+            screen().setDisplay(nullptr);
+        }
+        frames.report(state, "longest_frame", 1);
+        frames.report(state, "p99_frame", 0.99);
+        state.counters["unshown_frames"] = unshown;
+    }
+    game.requireNoErrors();
+}
+BENCHMARK(MovesInAWindow)->Iterations(1)->Unit(benchmark::kSecond);
 
 } // namespace
 } // namespace Glimmerstep

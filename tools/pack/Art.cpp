@@ -88,17 +88,43 @@ Path makePage(const AtlasPage& page, const Cache& cache, const ScratchFolder& sc
     return file;
 }
 
-/// Returns the name of the page's file in the resource folder.
-std::string writePage(const AtlasPage& page, const Cache& cache, Output& output) {
-    const auto make = [&](const ScratchFolder& scratch) { return makePage(page, cache, scratch); };
-    const std::string bytes = readFile(cache.fetch(page.digest(), make));
-    const std::string file = fmt::format("Atlas/{}.{}", page.name, bytes.starts_with(kPngSignature) ? "png" : "jpg");
-    output.write(file, bytes);
+/// Where a page is shown at one pixel a point or less, as in most windows, it is read at half its size.
+Path makeHalfPage(const Path& page, const ScratchFolder& scratch) {
+    const Path file = scratch / "half";
+    const std::string bytes = readFile(page);
+    if (bytes.starts_with(kPngSignature))
+        Image::load(page).halved().savePng(file);
+    else
+        Image::load(page).halved().saveJpeg(file);
     return file;
 }
 
-Json describePage(const AtlasPage& page, const std::string& file) {
-    Json entry{{"file", file}, {"width", page.size.x}, {"height", page.size.y}, {"backdrop", page.isBackdrop}};
+/// A page's file in the resource folder, at full and at half size.
+struct PageFiles {
+    std::string full;
+    std::string half;
+};
+
+PageFiles writePage(const AtlasPage& page, const Cache& cache, Output& output) {
+    const auto make = [&](const ScratchFolder& scratch) { return makePage(page, cache, scratch); };
+    const Path full = cache.fetch(page.digest(), make);
+    const Path half = cache.fetch(Cache::key("half-page-1", page.digest()),
+                                  [&](const ScratchFolder& scratch) { return makeHalfPage(full, scratch); });
+    const std::string bytes = readFile(full);
+    const std::string extension = bytes.starts_with(kPngSignature) ? "png" : "jpg";
+    PageFiles files{fmt::format("Atlas/{}.{}", page.name, extension),
+                    fmt::format("Atlas/{}-half.{}", page.name, extension)};
+    output.write(files.full, bytes);
+    output.write(files.half, readFile(half));
+    return files;
+}
+
+Json describePage(const AtlasPage& page, const PageFiles& files) {
+    Json entry{{"file", files.full},
+               {"half", files.half},
+               {"width", page.size.x},
+               {"height", page.size.y},
+               {"backdrop", page.isBackdrop}};
     if (!page.isBackdrop)
         entry["white"] = {AtlasPage::kWhiteSide / 2, AtlasPage::kWhiteSide / 2};
     return entry;
@@ -118,7 +144,7 @@ Json describeSprite(const AtlasPage::Placement& placement, size_t page) {
     return entry;
 }
 
-Json describeAll(const std::vector<AtlasPage>& pages, const std::vector<std::string>& files) {
+Json describeAll(const std::vector<AtlasPage>& pages, const std::vector<PageFiles>& files) {
     Json index{{"scale", Drawing::kDefaultScale}, {"pages", Json::array()}, {"sprites", Json::object()}};
     for (size_t page = 0; page < pages.size(); ++page) {
         index["pages"].push_back(describePage(pages[page], files[page]));
@@ -136,7 +162,7 @@ void packArt(const Path& content, const Cache& cache, Output& output) {
     const std::vector<AtlasPage> pages = layOutPages(drawings, artFolder);
     renderSprites(pages, cache);
 
-    std::vector<std::string> files(pages.size());
+    std::vector<PageFiles> files(pages.size());
     Jobs jobs;
     for (size_t page = 0; page < pages.size(); ++page)
         jobs.add(pages[page].name, [&, page] { files[page] = writePage(pages[page], cache, output); });

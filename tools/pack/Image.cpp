@@ -81,4 +81,28 @@ void Image::paste(const Image& source, glm::ivec2 corner, int margin) {
             at(corner.x + x, corner.y + y) = source.at(std::clamp(x, 0, last.x), std::clamp(y, 0, last.y));
 }
 
+Image Image::halved() const {
+    Image half((m_size + 1) / 2);
+    for (int y = 0; y < half.m_size.y; ++y)
+        for (int x = 0; x < half.m_size.x; ++x)
+            half.at(x, y) = meanOfBlock(glm::ivec2(x, y) * 2);
+    return half;
+}
+
+Image::Pixel Image::meanOfBlock(glm::ivec2 corner) const {
+    glm::ivec3 weighed(0);
+    glm::ivec4 plain(0);
+    int count = 0;
+    for (int y = corner.y; y < std::min(corner.y + 2, m_size.y); ++y) {
+        for (int x = corner.x; x < std::min(corner.x + 2, m_size.x); ++x, ++count) {
+            const Pixel pixel = at(x, y);
+            weighed += glm::ivec3(pixel) * int(pixel.a);
+            plain += glm::ivec4(pixel);
+        }
+    }
+    if (plain.a == 0)
+        return Pixel(glm::ivec3(plain) / count, 0);
+    return Pixel((weighed + plain.a / 2) / plain.a, (plain.a + count / 2) / count);
+}
+
 } // namespace Glimmerstep::Pack

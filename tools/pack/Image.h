@@ -30,9 +30,13 @@ public:
 
     /// Copies `source` in at `corner`, and repeats its outermost pixels for `margin` more all round.
     void paste(const Image& source, glm::ivec2 corner, int margin);
+    /// The image at half the width and height, rounded up: each pixel the mean of the four that it covers, weighed by
+    /// their alpha, so that no invisible colour tints a visible edge.
+    Image halved() const;
 
 private:
     void bleedOneRing(std::vector<char>& isColoured);
+    Pixel meanOfBlock(glm::ivec2 corner) const;
 
     glm::ivec2 m_size;
     std::vector<Pixel> m_pixels;

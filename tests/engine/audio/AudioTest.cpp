@@ -1,9 +1,11 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/MixerDevice.h"
+#include "engine/core/Resources.h"
 #include "tests/support/engine/EngineTest.h"
 
 #include <atomic>
 #include <cstdlib>
+#include <filesystem>
 
 namespace Engine {
 namespace {
@@ -120,6 +122,21 @@ TEST_F(MixerTest, ManySoundsTogetherAllPlayAndDoNotClip) {
         voices.push_back(play(kEffect));
     EXPECT_THAT(listen(), testing::AllOf(testing::Gt(0.9f), testing::Lt(1.0f)));
     EXPECT_TRUE(std::ranges::all_of(voices, &Voice::isPlaying));
+}
+
+TEST_F(MixerTest, EveryClipPlaysInTurnAndThoseLetGoToSaveMemorySparePlayingOnes) {
+    const std::unique_ptr<Voice> held = play(kEffect);
+    const std::filesystem::path folder = resources().find(kEffect, ".ogg")->parent_path();
+    std::vector<std::string> paths;
+    for (const auto& file : std::filesystem::directory_iterator(folder))
+        paths.push_back("Sound/SE/" + file.path().stem().string());
+    ASSERT_GT(paths.size(), 30u);
+    for (const std::string& path : paths)
+        EXPECT_TRUE(play(path, 0, false)->isPlaying()) << path;
+
+    EXPECT_TRUE(held->isPlaying());
+    EXPECT_GT(listen(), 0.02f);
+    EXPECT_TRUE(play(paths.front(), 1, false)->isPlaying());
 }
 
 TEST_F(MixerTest, ItOpensWhereThereIsNoSoundDevice) {

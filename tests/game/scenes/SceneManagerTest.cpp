@@ -1,9 +1,13 @@
+#include "engine/draw/Display.h"
+#include "engine/scene/Screen.h"
+#include "engine/scene/World.h"
 #include "framework/encoding/Json.h"
 #include "game/club/scheduler/GameSchedulerManager.h"
 #include "game/data/StringHelper.h"
 #include "game/data/eString.h"
 #include "game/data/save/UserSerialize.h"
 #include "game/data/tables/GameTableManager.h"
+#include "game/scenes/UILoading.h"
 #include "game/scenes/loading/LoadDataScene.h"
 #include "game/services/ads/GameAdsManager.h"
 #include "game/ui/UIMessages.h"
@@ -41,6 +45,31 @@ TEST_F(SceneManagerTest, TheClosingCurtainTakesAllPressesAndASecondChangeIsIgnor
     EXPECT_TRUE(hasArrived);
     EXPECT_FALSE(isWindowOpen(eWindow::Message));
     EXPECT_FALSE(isAnswered);
+}
+
+/// A display that is reading the images of its frame until told that they are in.
+class ReadingDisplay : public Display {
+public:
+    void drawScene() override {}
+    Pixels captureScene() override { return {}; }
+    bool isAwaitingImages() const override { return isReading; }
+
+    bool isReading = true;
+};
+
+TEST_F(SceneManagerTest, TheCurtainStaysClosedUntilTheNewScenesImagesAreIn) {
+    ReadingDisplay display;
+    screen().setDisplay(&display);
+    scenes().loadScene(eScene::WorldMap, WorldMapSceneData{}, true);
+    ASSERT_TRUE(runUntil([&] { return scenes().isCurrentScene(eScene::WorldMap); }));
+    const Object& drape = *world().findComponent<UILoading>()->object().find("Left");
+    const Vec2 closed = drape.position();
+    runFor(2);
+    EXPECT_EQ(drape.position(), closed);
+
+    display.isReading = false;
+    waitForScene(eScene::WorldMap, 1);
+    screen().setDisplay(nullptr);
 }
 
 TEST_F(SceneManagerTest, TheStageRequestReachesThePlayScene) {

@@ -76,7 +76,9 @@ TEST_F(PackTest, TheIndexDescribesSpritesAndPages) {
     const json white = pageOf("panel")["white"];
     EXPECT_EQ(imageOf("panel").at(white[0], white[1]), Image::Pixel(255));
     EXPECT_EQ(pageOf("wall")["file"], "Atlas/wall.jpg");
+    EXPECT_EQ(pageOf("wall")["half"], "Atlas/wall-half.jpg");
     EXPECT_EQ(pageOf("window")["file"], "Atlas/window.png");
+    EXPECT_EQ(pageOf("window")["half"], "Atlas/window-half.png");
 }
 
 TEST_F(PackTest, FilteringFindsASpritesOwnColourAroundIt) {
@@ -85,6 +87,23 @@ TEST_F(PackTest, FilteringFindsASpritesOwnColourAroundIt) {
 
     EXPECT_EQ(pixelOf("half", -2, -2), kRed);
     EXPECT_EQ(pixelOf("half", 10, 5), Image::Pixel(255, 0, 0, 0));
+}
+
+TEST(PackImageTest, AtHalfSizeInvisibleColourTintsNoVisibleEdge) {
+    constexpr Image::Pixel kClearBlue(0, 0, 255, 0);
+    constexpr Image::Pixel kClearGreen(0, 255, 0, 0);
+    Image image({5, 3}, kClearBlue);
+    image.at(0, 0) = kRed;
+    for (int y = 0; y < 3; ++y)
+        for (int x = 2; x < 5; ++x)
+            image.at(x, y) = kClearGreen;
+
+    const Image half = image.halved();
+    EXPECT_EQ(half.size(), glm::ivec2(3, 2));
+    EXPECT_EQ(half.at(0, 0), Image::Pixel(255, 0, 0, 64));
+    EXPECT_EQ(half.at(1, 0), kClearGreen);
+    EXPECT_EQ(half.at(2, 1), kClearGreen);
+    EXPECT_EQ(half.at(0, 1), kClearBlue);
 }
 
 TEST_F(PackTest, AFullAtlasContinuesOnAnotherPage) {
