@@ -1,4 +1,6 @@
 #include "framework/encoding/Json.h"
+#include "game/club/Club.h"
+#include "game/club/ClubManager.h"
 #include "game/data/tables/ClubTables.h"
 #include "game/data/tables/GameTableManager.h"
 #include "game/data/tables/StageTables.h"
@@ -7,12 +9,16 @@
 #include "game/ui/GameUIManager.h"
 #include "game/ui/tutorial/TutorialManager.h"
 #include "tools/autoplay/Commands.h"
+#include "tools/autoplay/Offers.h"
 #include "tools/autoplay/Session.h"
 #include "tools/autoplay/StagePlayer.h"
+#include "tools/autoplay/Waits.h"
 
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <optional>
+#include <ranges>
 #include <stdexcept>
 
 namespace Glimmerstep::Autoplay {
@@ -20,6 +26,7 @@ namespace Glimmerstep::Autoplay {
 namespace {
 
 struct Milestone {
+    int seed = 0;
     std::string milestone;
     /// With the game open.
     int playMinutes = 0;
@@ -27,14 +34,23 @@ struct Milestone {
     int totalMinutes = 0;
     int stage = 0;
 
-    JSON_FIELDS(milestone, playMinutes, totalMinutes, stage)
+    JSON_FIELDS(seed, milestone, playMinutes, totalMinutes, stage)
 };
 
-/// A new player who wins every stage and buys every club. They visit the clubs after each play, leave the game while
-/// they have no hearts, and never spend money, use an item or choose to watch an advert.
+struct Settings {
+    int seed;
+    bool reportsEachVisit;
+    /// How many of the longest waits are reported.
+    int waits;
+};
+
+/// A new player who wins every stage and buys every club. They visit the clubs after each play and buy what they can,
+/// the cheapest first, except that once the next club is on sale they save for it. They leave the game while they have
+/// no hearts, and never spend money, use an item or choose to watch an advert.
 class Career : public Session {
 public:
-    Career(int seed, std::string& output) : Session(seed), m_output(output) {}
+    Career(const Settings& settings, std::string& output)
+        : Session(settings.seed), m_settings(settings), m_output(output) {}
 
     void run();
 
@@ -52,11 +68,22 @@ private:
     void playNextStage();
     void waitForHearts();
     void tendClubs();
-    void tendClub(const ClubRow& club, bool isSaving);
+    void show(int clubId);
+    void hire();
+    /// The club on sale once it can be paid for, or else the cheapest thing that this player is willing to buy now.
+    static std::optional<Offer> nextPurchase();
+    void buy(const Offer& offer);
+    void buyInShop(std::string_view tab, std::string_view button);
+    Visit arrive();
+    TimeSpan playTime() const;
     void report(std::string milestone);
+    void reportWaits();
 
+    Settings m_settings;
     std::string& m_output;
     TimeSpan m_timeAway{};
+    std::vector<Visit> m_visits;
+    int m_clubOnSale = 0;
 };
 
 const ClubRow* Career::nextClub() {
@@ -67,12 +94,29 @@ const ClubRow* Career::nextClub() {
     return nullptr;
 }
 
+TimeSpan Career::playTime() const {
+    return wallClock().now() - defaultStartTime() - m_timeAway;
+}
+
+float minutesOf(TimeSpan span) {
+    return std::chrono::duration<float, std::chrono::minutes::period>(span).count();
+}
+
 void Career::report(std::string milestone) {
     const auto minutes = [](TimeSpan span) { return int(std::chrono::floor<std::chrono::minutes>(span).count()); };
-    const TimeSpan total = wallClock().now() - defaultStartTime();
-    m_output += Json::write(Milestone{std::move(milestone), minutes(total - m_timeAway), minutes(total),
-                                      stages().GetLatestStageId()}) +
+    m_output += Json::write(Milestone{m_settings.seed, std::move(milestone), minutes(playTime()),
+                                      minutes(playTime() + m_timeAway), stages().GetLatestStageId()}) +
                 '\n';
+}
+
+void Career::reportWaits() {
+    const std::vector<Wait> waits = findWaits(m_visits, minutesOf(playTime()));
+    if (m_settings.reportsEachVisit) {
+        for (const Visit& visit : m_visits)
+            m_output += Json::write(visit) + '\n';
+    }
+    for (const Wait& wait : waits | std::views::take(m_settings.waits))
+        m_output += Json::write(wait) + '\n';
 }
 
 void Career::clearInterruptions() {
@@ -136,40 +180,94 @@ void Career::playNextStage() {
         report(fmt::format("stage {}", stageId));
 }
 
-void Career::tendClub(const ClubRow& club, bool isSaving) {
-    tap(fmt::format("ClubTile{}", club.id));
-    const bool hadOverflowed = clubs().IsMaxGoldBox(club.id);
-    tap("Collect");
-    for (const DancerRow* dancer : tables().getDancerRowsByClub(club.id)) {
-        const std::string button = fmt::format("Dancer{}Button", dancer->id);
-        if (!dancers().IsBuy(dancer->id) && stages().IsClearStage(dancer->conditionStageId) &&
-            wallet().Star() >= dancer->AcceptPrice)
-            tap(button);
-        // While saving for a club, only small change is spent.
-        while (dancers().IsBuy(dancer->id) && !dancers().IsMaxLevel(dancer->id) &&
-               wallet().IsDecreaseGold(dancers().GetLevelUpPrice(dancer->id) * (isSaving ? 20 : 3)))
-            tap(button);
+void Career::show(int clubId) {
+    if (ClubManager::Instance().Current()->Id() != clubId)
+        tap(fmt::format("ClubTile{}", clubId));
+}
+
+std::optional<Offer> Career::nextPurchase() {
+    // While saving for a club, only small change is spent.
+    constexpr int kSavingShare = 20;
+    const std::vector<Offer> offers = goldOffers();
+    const auto club = std::ranges::find(offers, Offer::Kind::Club, &Offer::kind);
+    if (club != offers.end() && wallet().IsDecreaseGold(club->price))
+        return *club;
+    const int share = club != offers.end() ? kSavingShare : 1;
+    for (const Offer& offer : offers) {
+        if (offer.kind != Offer::Kind::Club)
+            return wallet().IsDecreaseGold(offer.price * share) ? std::optional(offer) : std::nullopt;
     }
-    if (hadOverflowed && clubs().GetGoldBoxLevel(club.id) < clubs().GetGoldBoxMaxLevel(club.id) &&
-        wallet().IsDecreaseGold(clubs().GetGoldBoxPrice(club.id))) {
-        tap("GoldBox/Extend");
-        tap(fmt::format("GoldBoxList/Row{}/Buy", club.id));
-        tap("UILobbyShopWindow/Close");
+    return std::nullopt;
+}
+
+Visit Career::arrive() {
+    Visit visit{.seed = m_settings.seed, .playMinutes = minutesOf(playTime()), .stage = stages().GetLatestStageId()};
+    for (const ClubRow& club : table<ClubTable>()) {
+        visit.clubs += clubs().IsBuy(club.id);
+        visit.fullBoxes += clubs().IsBuy(club.id) && clubs().IsMaxGoldBox(club.id);
+        if (clubs().IsBuy(club.id) && clubs().GetCurrentGold(club.id) > 0) {
+            show(club.id);
+            tap("Collect");
+        }
+    }
+    visit.gold = wallet().Gold();
+    if (const std::vector<Offer> offers = goldOffers(); !offers.empty()) {
+        visit.cheapest = offers.front().name();
+        visit.cheapestPrice = offers.front().price;
+    }
+    if (const auto hires = affordableHires(); !hires.empty())
+        visit.affordable = fmt::format("hire dancer {}", hires.front()->id);
+    else if (const std::optional<Offer> purchase = nextPurchase())
+        visit.affordable = purchase->name();
+    return visit;
+}
+
+void Career::hire() {
+    for (const DancerRow* dancer : affordableHires()) {
+        if (wallet().Star() >= dancer->AcceptPrice) {
+            show(dancer->ClubIdx);
+            tap(fmt::format("Dancer{}Button", dancer->id));
+        }
     }
 }
 
-void Career::tendClubs() {
-    const ClubRow* next = nextClub();
-    const bool isSaving = next && clubs().isCanBuy(next->OpenConditionClubIdx);
-    for (const ClubRow& club : table<ClubTable>()) {
-        if (clubs().IsBuy(club.id))
-            tendClub(club, isSaving);
-    }
-    if (isSaving && wallet().IsDecreaseGold(next->ClubPrice)) {
-        tap(fmt::format("ClubTile{}", next->id));
+void Career::buyInShop(std::string_view tab, std::string_view button) {
+    tap("Bottom/Shop");
+    tap(tab);
+    tap(button);
+    tap("UILobbyShopWindow/Close");
+}
+
+void Career::buy(const Offer& offer) {
+    const std::string name = offer.name();
+    const BigInt goldBefore = wallet().Gold();
+    show(offer.club);
+    switch (offer.kind) {
+    case Offer::Kind::Upgrade: tap(fmt::format("Dancer{}Button", offer.id)); break;
+    case Offer::Kind::Decoration: buyInShop("DecoTab", fmt::format("DecoList/Row{}/Buy", offer.id)); break;
+    case Offer::Kind::GoldBox: buyInShop("GoldBoxTab", fmt::format("GoldBoxList/Row{}/Buy", offer.id)); break;
+    case Offer::Kind::Club:
         tap("UIClubWindow/Buy");
-        report(fmt::format("club {}", next->id));
+        report(name);
+        break;
     }
+    if (wallet().Gold() != goldBefore - offer.price)
+        throw std::runtime_error(fmt::format("Buying {} did not take its price", name));
+}
+
+void Career::tendClubs() {
+    Visit visit = arrive();
+    hire();
+    const std::vector<Offer> offers = goldOffers();
+    if (const auto club = std::ranges::find(offers, Offer::Kind::Club, &Offer::kind);
+        club != offers.end() && club->id != m_clubOnSale) {
+        m_clubOnSale = club->id;
+        report(fmt::format("club {} on sale", club->id));
+    }
+    while (const std::optional<Offer> purchase = nextPurchase())
+        buy(*purchase);
+    visit.keptGold = wallet().Gold();
+    m_visits.push_back(std::move(visit));
 }
 
 void Career::run() {
@@ -194,13 +292,21 @@ void Career::run() {
         requireNoErrors();
     }
     report("finished");
+    reportWaits();
 }
 
 } // namespace
 
 std::vector<Job> planCareer(Arguments& arguments) {
-    const int seed = arguments.takeNumber("seed", 1);
-    return {{fmt::format("career --seed {}", seed), [seed](std::string& output) { Career(seed, output).run(); }}};
+    const int firstSeed = arguments.takeNumber("seed", 1);
+    const int runs = arguments.takeNumber("runs", 1);
+    Settings settings{.reportsEachVisit = arguments.takeText("report", "milestones") == "visits",
+                      .waits = arguments.takeNumber("waits", 5)};
+    std::vector<Job> jobs;
+    for (settings.seed = firstSeed; settings.seed < firstSeed + runs; ++settings.seed)
+        jobs.push_back({fmt::format("career --seed {}", settings.seed),
+                        [settings](std::string& output) { Career(settings, output).run(); }});
+    return jobs;
 }
 
 } // namespace Glimmerstep::Autoplay
