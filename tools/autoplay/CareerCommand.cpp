@@ -211,6 +211,7 @@ Visit Career::arrive() {
         }
     }
     visit.gold = wallet().Gold();
+    visit.goldPerMinute = goldPerMinute();
     if (const std::vector<Offer> offers = goldOffers(); !offers.empty()) {
         visit.cheapest = offers.front().name();
         visit.cheapestPrice = offers.front().price;

@@ -51,6 +51,17 @@ std::string Offer::name() const {
     return {};
 }
 
+BigInt goldPerMinute() {
+    constexpr int kSecondsAMinute = 60;
+    BigInt gold;
+    for (const DancerRow& dancer : table<DancerTable>()) {
+        if (dancers().IsBuy(dancer.id))
+            gold += (dancers().GetCollectGold(dancer.id) + decos().getBuffValue(dancer.ClubIdx)) * kSecondsAMinute /
+                    dancer.CollectInterval;
+    }
+    return gold;
+}
+
 std::vector<Offer> goldOffers() {
     std::vector<Offer> offers;
     for (const ClubRow& club : table<ClubTable>()) {

@@ -26,6 +26,8 @@ struct Offer {
     std::string name() const;
 };
 
+/// What the dancers owned earn in a minute, decorations included, while their boxes have room.
+Platform::BigInt goldPerMinute();
 /// Cheapest first.
 std::vector<Offer> goldOffers();
 /// The dancers that the player could hire now, with the stars held.

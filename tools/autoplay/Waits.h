@@ -16,7 +16,8 @@ struct Visit {
     Platform::BigInt gold;
     /// What was left after spending.
     Platform::BigInt keptGold;
-    /// The boxes that were full on arrival, so that their dancers earned nothing more.
+    /// What the dancers earn while their boxes have room, and the boxes that were full on arrival.
+    Platform::BigInt goldPerMinute;
     int fullBoxes = 0;
     /// The cheapest thing on sale for gold, and its price; empty when nothing is.
     std::string cheapest;
@@ -26,8 +27,8 @@ struct Visit {
     /// Until the next visit at which something could be bought, or until the end.
     float minutesToNext = 0;
 
-    JSON_FIELDS(seed, playMinutes, stage, clubs, gold, keptGold, fullBoxes, cheapest, cheapestPrice, affordable,
-                minutesToNext)
+    JSON_FIELDS(seed, playMinutes, stage, clubs, gold, keptGold, goldPerMinute, fullBoxes, cheapest, cheapestPrice,
+                affordable, minutesToNext)
 };
 
 /// A stretch of play from one visit at which something could be bought to the next.
