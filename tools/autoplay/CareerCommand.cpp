@@ -61,7 +61,7 @@ private:
     static UserStageData& stages() { return User::Instance().userStageData(); }
     static const ClubRow* nextClub();
 
-    /// Presses a button, after whatever has come up in front of it.
+    /// Presses a button once it is at rest, after whatever has come up in front of it. A press on a moving one can miss.
     void tap(std::string_view name);
     void clearInterruptions();
     void followTutorial();
@@ -134,7 +134,7 @@ void Career::tap(std::string_view name) {
         runFor(1);
         clearInterruptions();
         if (isShown(name) && canPress(object(name)))
-            return click(screenPointOf(object(name)));
+            return press(name);
     }
     throw std::runtime_error(fmt::format("\"{}\" cannot be pressed", name));
 }
@@ -253,7 +253,8 @@ void Career::buy(const Offer& offer) {
         break;
     }
     if (wallet().Gold() != goldBefore - offer.price)
-        throw std::runtime_error(fmt::format("Buying {} did not take its price", name));
+        throw std::runtime_error(
+            fmt::format("Buying {} for {} took {} of {}", name, offer.price, goldBefore - wallet().Gold(), goldBefore));
 }
 
 void Career::tendClubs() {
