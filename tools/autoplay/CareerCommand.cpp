@@ -61,7 +61,8 @@ private:
     static UserStageData& stages() { return User::Instance().userStageData(); }
     static const ClubRow* nextClub();
 
-    /// Presses a button once it is at rest, after whatever has come up in front of it. A press on a moving one can miss.
+    /// Presses a button once it is at rest, after whatever has come up in front of it. A press on a moving one can
+    /// miss.
     void tap(std::string_view name);
     void clearInterruptions();
     void followTutorial();
@@ -130,11 +131,17 @@ void Career::clearInterruptions() {
 
 void Career::tap(std::string_view name) {
     constexpr int kPatienceSeconds = 60;
+    constexpr float kSettlingSeconds = 2;
     for (int waited = 0; waited < kPatienceSeconds; ++waited) {
         runFor(1);
         clearInterruptions();
-        if (isShown(name) && canPress(object(name)))
-            return press(name);
+        if (!isShown(name) || !canPress(object(name)))
+            continue;
+        try {
+            return press(name, kSettlingSeconds);
+        } catch (const std::runtime_error&) {
+            // Something came up in front of it while it settled.
+        }
     }
     throw std::runtime_error(fmt::format("\"{}\" cannot be pressed", name));
 }
