@@ -14,7 +14,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
+#include <functional>
 #include <stdexcept>
 
 namespace Glimmerstep::Autoplay {
@@ -24,14 +26,26 @@ namespace {
 using Testing::Gate;
 using Testing::OutsideServices;
 
+/// The operations of the outside services that the monkey makes fail and stall. The analytics repair is left out, as
+/// the analytics report themselves ready, and so is sharing, whose failure the game reports as an exception.
+constexpr std::array kGates{&OutsideServices::advertLoad, &OutsideServices::advertShow, &OutsideServices::storeStart,
+                            &OutsideServices::purchase,   &OutsideServices::signIn,     &OutsideServices::friendList,
+                            &OutsideServices::slotOpen,   &OutsideServices::slotRead,   &OutsideServices::slotCommit,
+                            &OutsideServices::permission};
+
 /// What the monkey keeps beside the game, from one boot to the next: the outside services that it makes fail, and its
 /// accounts of what the player holds.
 class Surroundings {
 protected:
+    explicit Surroundings(int seed) : m_random(seed) {}
+
+    int below(int limit) { return m_random.range(0, limit); }
+
     Platform::Services::Parts makeParts(const Platform::DesktopOptions& options) {
         Platform::Services::Parts parts = Platform::makeDesktopParts(options);
         m_outside = std::make_unique<OutsideServices>();
         m_outside->watchCommit = [this] { return m_ledger.noteCloudWrite(); };
+        troubleAtStart();
         m_outside->intercept(parts);
         m_network.intercept(parts);
         return parts;
@@ -39,10 +53,25 @@ protected:
 
     void started() { m_ledger.watch(User::Instance().balances()); }
 
-    /// Every boot has services that work at first.
+    Random m_random;
+    /// New at each boot, so that nothing stalled in one run answers in the next.
     std::unique_ptr<OutsideServices> m_outside;
     Network m_network;
     Ledger m_ledger;
+
+private:
+    /// Some services fail or stall from the start, such as the store as it starts. The permission is left alone, as
+    /// the game cannot start without it.
+    void troubleAtStart() {
+        for (const auto gate : kGates) {
+            if (gate == &OutsideServices::permission)
+                continue;
+            if (const int dice = below(8); dice == 0)
+                ((*m_outside).*gate).fail();
+            else if (dice == 1)
+                ((*m_outside).*gate).stall();
+        }
+    }
 };
 
 /// Does anything that a player or a device could, in any order and at any moment, while the outside services fail,
@@ -50,10 +79,10 @@ protected:
 class Monkey : private Surroundings, public Session {
 public:
     explicit Monkey(int seed)
-        : Session(
+        : Surroundings(seed),
+          Session(
               seed, "en_US", [this](const Platform::DesktopOptions& options) { return makeParts(options); },
-              [this] { started(); }),
-          m_random(seed) {
+              [this] { started(); }) {
         attachDisplay();
         // Every other run begins far into the game, with the means to buy things.
         if (seed % 2 == 0) {
@@ -66,7 +95,6 @@ public:
     void run(int frames);
 
 private:
-    int below(int limit) { return m_random.range(0, limit); }
     Vec2 anyPoint() { return {below(720), below(1280)}; }
 
     void act();
@@ -77,9 +105,17 @@ private:
     void letServicesAnswer();
     void findLobby();
 
-    Random m_random;
-    double m_secondsOfEarlierRuns = 0;
+    std::uint64_t m_framesOfEarlierRuns = 0;
 };
+
+/// Whether a button's name says that it opens an advert, a purchase, the cloud or the game services' screens, or the
+/// options or shops on the way there.
+bool leadsToService(const Button* button) {
+    constexpr std::array kWords{"Ads",         "Buy",          "Price", "Save",    "Load",   "Cloud",
+                                "Leaderboard", "Achievements", "Shop",  "Options", "Ranking"};
+    const std::string& name = button->object().name();
+    return std::ranges::any_of(kWords, [&](std::string_view word) { return name.find(word) != std::string::npos; });
+}
 
 void Monkey::pressAnyButton() {
     Scene* scene = GameSceneManager::Instance().currentScene();
@@ -87,6 +123,9 @@ void Monkey::pressAnyButton() {
         return;
     std::vector<Button*> buttons = scene->object().getAllInChildren<Button>();
     std::erase_if(buttons, [](const Button* button) { return !canPress(button->object()); });
+    // Random presses seldom find the services, so a third of them look for a button that leads to one.
+    if (below(3) == 0 && std::ranges::any_of(buttons, leadsToService))
+        std::erase_if(buttons, std::not_fn(leadsToService));
     if (buttons.empty())
         return click(anyPoint());
     const Vec2 point = screenPointOf(buttons[below(int(buttons.size()))]->object());
@@ -109,13 +148,6 @@ void Monkey::disturb() {
     default: stayAway(span);
     }
 }
-
-/// The operations of the outside services that the monkey makes fail and stall. The analytics repair is left out, as
-/// the analytics report themselves ready, and so is sharing, whose failure the game reports as an exception.
-constexpr std::array kGates{&OutsideServices::advertLoad, &OutsideServices::advertShow, &OutsideServices::storeStart,
-                            &OutsideServices::purchase,   &OutsideServices::signIn,     &OutsideServices::friendList,
-                            &OutsideServices::slotOpen,   &OutsideServices::slotRead,   &OutsideServices::slotCommit,
-                            &OutsideServices::permission};
 
 /// Makes one operation of a service fail, stall or work again, or takes the network away or brings it back.
 void Monkey::troubleServices() {
@@ -200,12 +232,12 @@ void Monkey::findLobby() {
 }
 
 void Monkey::run(int frames) {
-    while (m_secondsOfEarlierRuns + frameTime().elapsed() < frames * double(kFrameSeconds)) {
+    while (m_framesOfEarlierRuns + frameTime().frame() < std::uint64_t(frames)) {
         act();
         requireNoErrors();
         m_ledger.check();
         if (runtime().isQuitRequested()) {
-            m_secondsOfEarlierRuns += frameTime().elapsed();
+            m_framesOfEarlierRuns += frameTime().frame();
             if (below(2) == 0)
                 runtime().quit();
             restart(std::chrono::minutes(below(100)));
