@@ -232,10 +232,14 @@ void Monkey::findLobby() {
 }
 
 void Monkey::run(int frames) {
+    constexpr int kActsBetweenLobbyChecks = 1000;
     while (m_framesOfEarlierRuns + frameTime().frame() < std::uint64_t(frames)) {
         act();
         requireNoErrors();
         m_ledger.check();
+        // Now and then, and not only at the end, the lobby must be reachable from wherever the run has got to.
+        if (below(kActsBetweenLobbyChecks) == 0)
+            findLobby();
         if (runtime().isQuitRequested()) {
             m_framesOfEarlierRuns += frameTime().frame();
             if (below(2) == 0)
