@@ -6,22 +6,83 @@
 #include "game/play/PlayScene.h"
 #include "game/ui/GameUIManager.h"
 #include "tools/autoplay/Commands.h"
+#include "tools/autoplay/Ledger.h"
+#include "tools/autoplay/Network.h"
 #include "tools/autoplay/Session.h"
 #include "tools/autoplay/StagePlayer.h"
+#include "tools/outside/OutsideServices.h"
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
+#include <functional>
 #include <stdexcept>
 
 namespace Glimmerstep::Autoplay {
 
 namespace {
 
-/// Does anything that a player or a device could, in any order and at any moment.
-class Monkey : public Session {
+using Testing::Gate;
+using Testing::OutsideServices;
+
+/// The operations of the outside services that the monkey makes fail and stall. The analytics repair is left out, as
+/// the analytics report themselves ready, and so is sharing, whose failure the game reports as an exception.
+constexpr std::array kGates{&OutsideServices::advertLoad, &OutsideServices::advertShow, &OutsideServices::storeStart,
+                            &OutsideServices::purchase,   &OutsideServices::signIn,     &OutsideServices::friendList,
+                            &OutsideServices::slotOpen,   &OutsideServices::slotRead,   &OutsideServices::slotCommit,
+                            &OutsideServices::permission};
+
+/// What the monkey keeps beside the game, from one boot to the next: the outside services that it makes fail, and its
+/// accounts of what the player holds.
+class Surroundings {
+protected:
+    explicit Surroundings(int seed) : m_random(seed) {}
+
+    int below(int limit) { return m_random.range(0, limit); }
+
+    Platform::Services::Parts makeParts(const Platform::DesktopOptions& options) {
+        Platform::Services::Parts parts = Platform::makeDesktopParts(options);
+        m_outside = std::make_unique<OutsideServices>();
+        m_outside->watchCommit = [this] { return m_ledger.noteCloudWrite(); };
+        troubleAtStart();
+        m_outside->intercept(parts);
+        m_network.intercept(parts);
+        return parts;
+    }
+
+    void started() { m_ledger.watch(User::Instance().balances()); }
+
+    Random m_random;
+    /// New at each boot, so that nothing stalled in one run answers in the next.
+    std::unique_ptr<OutsideServices> m_outside;
+    Network m_network;
+    Ledger m_ledger;
+
+private:
+    /// Some services fail or stall from the start, such as the store as it starts. The permission is left alone, as
+    /// the game cannot start without it.
+    void troubleAtStart() {
+        for (const auto gate : kGates) {
+            if (gate == &OutsideServices::permission)
+                continue;
+            if (const int dice = below(8); dice == 0)
+                ((*m_outside).*gate).fail();
+            else if (dice == 1)
+                ((*m_outside).*gate).stall();
+        }
+    }
+};
+
+/// Does anything that a player or a device could, in any order and at any moment, while the outside services fail,
+/// stall and recover.
+class Monkey : private Surroundings, public Session {
 public:
-    explicit Monkey(int seed) : Session(seed), m_random(seed) {
+    explicit Monkey(int seed)
+        : Surroundings(seed),
+          Session(
+              seed, "en_US", [this](const Platform::DesktopOptions& options) { return makeParts(options); },
+              [this] { started(); }) {
         attachDisplay();
         // Every other run begins far into the game, with the means to buy things.
         if (seed % 2 == 0) {
@@ -34,19 +95,27 @@ public:
     void run(int frames);
 
 private:
-    int below(int limit) { return m_random.range(0, limit); }
     Vec2 anyPoint() { return {below(720), below(1280)}; }
 
     void act();
     void pressAnyButton();
     bool playIfOnBoard();
     void disturb();
-    void checkBalances() const;
+    void troubleServices();
+    void letServicesAnswer();
     void findLobby();
 
-    Random m_random;
-    double m_secondsOfEarlierRuns = 0;
+    std::uint64_t m_framesOfEarlierRuns = 0;
 };
+
+/// Whether a button's name says that it opens an advert, a purchase, the cloud or the game services' screens, or the
+/// options or shops on the way there.
+bool leadsToService(const Button* button) {
+    constexpr std::array kWords{"Ads",         "Buy",          "Price", "Save",    "Load",   "Cloud",
+                                "Leaderboard", "Achievements", "Shop",  "Options", "Ranking"};
+    const std::string& name = button->object().name();
+    return std::ranges::any_of(kWords, [&](std::string_view word) { return name.find(word) != std::string::npos; });
+}
 
 void Monkey::pressAnyButton() {
     Scene* scene = GameSceneManager::Instance().currentScene();
@@ -54,6 +123,9 @@ void Monkey::pressAnyButton() {
         return;
     std::vector<Button*> buttons = scene->object().getAllInChildren<Button>();
     std::erase_if(buttons, [](const Button* button) { return !canPress(button->object()); });
+    // Random presses seldom find the services, so a third of them look for a button that leads to one.
+    if (below(3) == 0 && std::ranges::any_of(buttons, leadsToService))
+        std::erase_if(buttons, std::not_fn(leadsToService));
     if (buttons.empty())
         return click(anyPoint());
     const Vec2 point = screenPointOf(buttons[below(int(buttons.size()))]->object());
@@ -77,6 +149,34 @@ void Monkey::disturb() {
     }
 }
 
+/// Makes one operation of a service fail, stall or work again, or takes the network away or brings it back.
+void Monkey::troubleServices() {
+    const int which = below(int(kGates.size()) + 2);
+    if (which == int(kGates.size())) {
+        m_network.isUp = !m_network.isUp;
+        return;
+    }
+    // A delivery that stalled would reach the game after the store had been told that the game never took it, so
+    // a delivery only fails: the purchase stays with the store for the next start.
+    if (which > int(kGates.size()))
+        return m_outside->delivery.fail();
+    Gate& gate = (*m_outside).*kGates[which];
+    switch (below(3)) {
+    case 0: return gate.fail();
+    case 1: return gate.stall();
+    default: return gate.resume();
+    }
+}
+
+/// Answers what has stalled, and grants the permission that the game cannot start without. What fails goes on
+/// failing, and the network stays as it is.
+void Monkey::letServicesAnswer() {
+    for (const auto gate : kGates) {
+        if (!((*m_outside).*gate).isFailing() || gate == &OutsideServices::permission)
+            ((*m_outside).*gate).resume();
+    }
+}
+
 void Monkey::act() {
     const int dice = below(200);
     if (dice < 130 && playIfOnBoard())
@@ -89,19 +189,15 @@ void Monkey::act() {
         click(anyPoint());
     else if (dice < 184)
         drag(anyPoint(), anyPoint(), 1 + below(8));
-    else if (dice < 194)
+    else if (dice < 192)
         pressKey(Key::Back);
-    else if (dice < 197)
+    else if (dice < 194)
         type("Aß'\"-9");
+    else if (dice < 197)
+        troubleServices();
     else
         disturb();
     stepFrames(below(40));
-}
-
-void Monkey::checkBalances() const {
-    const UserUserData& wallet = User::Instance().userUserData();
-    if (wallet.Gold() < 0 || wallet.Heart() < 0 || wallet.Star() < 0)
-        throw std::runtime_error("A balance is negative");
 }
 
 /// Backs out of wherever the run has ended, by the means that a player has.
@@ -117,6 +213,7 @@ void Monkey::findLobby() {
                                  "Play/UIOptionWindow/Quit",
                                  "Skip",
                                  "Login/Start"};
+    letServicesAnswer();
     const GameSceneManager& scenes = GameSceneManager::Instance();
     for (int tries = 0; tries < kMostTries; ++tries) {
         if (scenes.isCurrentScene(eScene::Lobby))
@@ -135,12 +232,16 @@ void Monkey::findLobby() {
 }
 
 void Monkey::run(int frames) {
-    while (m_secondsOfEarlierRuns + frameTime().elapsed() < frames * double(kFrameSeconds)) {
+    constexpr int kActsBetweenLobbyChecks = 1000;
+    while (m_framesOfEarlierRuns + frameTime().frame() < std::uint64_t(frames)) {
         act();
         requireNoErrors();
-        checkBalances();
+        m_ledger.check();
+        // Now and then, and not only at the end, the lobby must be reachable from wherever the run has got to.
+        if (below(kActsBetweenLobbyChecks) == 0)
+            findLobby();
         if (runtime().isQuitRequested()) {
-            m_secondsOfEarlierRuns += frameTime().elapsed();
+            m_framesOfEarlierRuns += frameTime().frame();
             if (below(2) == 0)
                 runtime().quit();
             restart(std::chrono::minutes(below(100)));
@@ -149,6 +250,7 @@ void Monkey::run(int frames) {
     }
     findLobby();
     requireNoErrors();
+    m_ledger.check();
 }
 
 } // namespace

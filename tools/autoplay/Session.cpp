@@ -20,9 +20,9 @@ std::filesystem::path makeScratchFolder() {
 
 } // namespace
 
-Session::Session(std::uint64_t seed, std::string locale, MakeParts makeParts)
+Session::Session(std::uint64_t seed, std::string locale, MakeParts makeParts, std::function<void()> started)
     : GameDriver(static_cast<Driver&>(*this)), m_folder(makeScratchFolder()), m_locale(std::move(locale)), m_seed(seed),
-      m_makeParts(std::move(makeParts)) {
+      m_makeParts(std::move(makeParts)), m_started(std::move(started)) {
     boot(defaultStartTime());
 }
 
@@ -44,6 +44,11 @@ void Session::boot(DateTime now) {
     DebugSettings::instance().isDebug = true;
     DebugSettings::instance().console.level = int(Console::eLevel::Error);
     bootToLogin();
+}
+
+void Session::launch() {
+    m_started();
+    GameDriver::launch();
 }
 
 void Session::restart(TimeSpan timeAway) {

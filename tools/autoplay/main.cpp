@@ -27,7 +27,9 @@ constexpr std::array kCommands{
     Command{"screens", "--out DIR [--language ko|en|ja|zh_CN|zh_TW|vi|th|ru|id|fr]",
             "Photographs the scenes and windows, and fails when a text overflows or a sprite is missing.", planScreens},
     Command{"monkey", "[--seed S] [--runs R] [--frames N]",
-            "Presses, drags, pauses and restarts at random, for R seeds from S on.", planMonkey},
+            "Presses, drags, pauses and restarts at random while services fail, for R seeds from S on, and keeps "
+            "accounts of what the player holds.",
+            planMonkey},
 };
 
 int showUsage(std::string_view problem) {

@@ -20,6 +20,7 @@ void User::Deserialize(UserSerialize& serialize, bool isCloudData) {
 
     SoundManager::Instance().setActiveBgm(m_userUserData.isOnBgm());
     SoundManager::Instance().setActiveSE(m_userUserData.isOnSE());
+    m_balances.loaded.emit(isCloudData);
 }
 
 void User::CollectGold(int clubId) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/core/PlainSingleton.h"
+#include "game/data/user/Balances.h"
 #include "game/data/user/UserClubData.h"
 #include "game/data/user/UserCouponData.h"
 #include "game/data/user/UserDancerData.h"
@@ -39,6 +40,7 @@ public:
     UserTutorialData& userTutorialData() { return m_userTutorialData; }
     UserVolatileData& userVolatileData() { return m_userVolatileData; }
     UserGameSocialData& userGameSocialData() { return m_userGameSocialData; }
+    Balances& balances() { return m_balances; }
 
 private:
     void bank(const BigInt& gold);
@@ -54,6 +56,7 @@ private:
     UserTutorialData m_userTutorialData;
     UserVolatileData m_userVolatileData;
     UserGameSocialData m_userGameSocialData;
+    Balances m_balances;
 };
 
 } // namespace Glimmerstep

@@ -3,6 +3,7 @@
 #include "game/data/save/UserSerialize.h"
 #include "game/data/tables/GameTableManager.h"
 #include "game/data/user/Counters.h"
+#include "game/data/user/User.h"
 #include "game/foundation/messages/RefreshMessages.h"
 
 namespace Glimmerstep {
@@ -23,16 +24,21 @@ void UserItemData::IncreaseItemCount(eItem key, int count) {
     auto* item = findEntry(m_data.m_items, static_cast<int>(key));
     if (!item || count <= 0)
         return;
-    item->m_itemCount = countUp(item->m_itemCount, count, MaxItem());
+    change(key, *item, countUp(item->m_itemCount, count, MaxItem()));
     postMsg<MsgItemShopWindowUserItemRefresh>(key);
-    SaveData();
 }
 
 void UserItemData::DecreaseItemCount(eItem key, int count) {
     auto* item = findEntry(m_data.m_items, static_cast<int>(key));
     if (!item || count <= 0)
         return;
-    item->m_itemCount = countDown(item->m_itemCount, count);
+    change(key, *item, countDown(item->m_itemCount, count));
+}
+
+void UserItemData::change(eItem key, ItemData::Item& item, int count) {
+    const int old = std::exchange(item.m_itemCount, count);
+    User::Instance().balances().changed.emit(
+        {.kind = BalanceChange::eKind::Item, .item = key, .before = old, .after = count});
     SaveData();
 }
 

@@ -19,6 +19,8 @@ public:
     void DecreaseItemCount(eItem key, int count);
 
 private:
+    void change(eItem key, ItemData::Item& item, int count);
+
     ItemData::Data m_data;
 };
 

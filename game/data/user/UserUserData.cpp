@@ -5,9 +5,18 @@
 #include "game/data/save/UserSerialize.h"
 #include "game/data/tables/GameTableManager.h"
 #include "game/data/user/Counters.h"
+#include "game/data/user/User.h"
 #include "game/foundation/messages/RefreshMessages.h"
 
 namespace Glimmerstep {
+
+namespace {
+
+void tell(BalanceChange::eKind kind, const BigInt& before, const BigInt& after) {
+    User::Instance().balances().changed.emit({.kind = kind, .before = before, .after = after});
+}
+
+} // namespace
 
 void UserUserData::SetData(const UserData::Data& data) {
     if (Console::isActive(Console::eLevel::Debug))
@@ -37,6 +46,7 @@ void UserUserData::DecreaseGold(const BigInt& gold) {
 
 void UserUserData::changeGold(BigInt gold) {
     const BigInt old = std::exchange(m_gold, std::move(gold));
+    tell(BalanceChange::eKind::Gold, old, m_gold);
     postMsg<MsgLobbyTopRefresh>(eCountType::Gold, old, m_gold);
     postMsg<MsgLobbyBottomRefresh>();
     postMsg<MsgLobbyShopWindowRefresh>();
@@ -63,6 +73,7 @@ void UserUserData::DecreaseHeart(int heart) {
 
 void UserUserData::changeHeart(int heart) {
     const int old = std::exchange(m_data.m_heart, heart);
+    tell(BalanceChange::eKind::Heart, old, heart);
     postMsg<MsgLobbyTopRefresh>(eCountType::Heart, old, heart);
     postMsg<MsgStageWindowGoodsRefresh>(eCountType::Heart, old, heart);
     postMsg<MsgCheckHeartCharge>();
@@ -83,6 +94,7 @@ void UserUserData::DecreaseStar(int star) {
 
 void UserUserData::changeStar(int star) {
     const int old = std::exchange(m_data.m_star, star);
+    tell(BalanceChange::eKind::Star, old, star);
     postMsg<MsgLobbyTopRefresh>(eCountType::Star, old, star);
     postMsg<MsgLobbyBottomRefresh>();
     postMsg<MsgLobbyShopWindowRefresh>();

@@ -29,7 +29,7 @@ protected:
     void setOnline(bool isOnline) { testPlatform.device().isInternetReachable = isOnline; }
 
     Testing::OutsideServices& outside = testPlatform.outside();
-    Testing::ScriptedScreens& screens = outside.screens;
+    Testing::ScriptedScreens& screens = testPlatform.screens();
 
 private:
     std::vector<std::string> m_messages;

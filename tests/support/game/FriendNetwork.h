@@ -3,7 +3,7 @@
 #include "game/services/net/Packets.h"
 #include "game/services/social/GameSocialFaceBook.h"
 #include "tests/support/platform/LoopbackServer.h"
-#include "tests/support/platform/OutsideServices.h"
+#include "tools/outside/OutsideServices.h"
 
 #include <mutex>
 

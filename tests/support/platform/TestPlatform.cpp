@@ -41,6 +41,7 @@ void TestPlatform::restart() {
     });
     m_outside = {};
     m_outside.intercept(parts);
+    parts.screenSlot->screens = &m_screens;
     parts.device = std::make_unique<TestDevice>(m_device);
     m_services = std::make_unique<Platform::Services>(std::move(parts));
 }

@@ -1,8 +1,9 @@
 #pragma once
 
 #include "platform/Services.h"
-#include "tests/support/platform/OutsideServices.h"
+#include "tests/support/platform/ScriptedScreens.h"
 #include "tests/support/platform/TempFolder.h"
+#include "tools/outside/OutsideServices.h"
 
 #include <filesystem>
 #include <memory>
@@ -29,6 +30,7 @@ public:
     Platform::Services& services() { return *m_services; }
     DeviceState& device() { return m_device; }
     OutsideServices& outside() { return m_outside; }
+    ScriptedScreens& screens() { return m_screens; }
     /// The player's folder.
     const std::filesystem::path& folder() const { return m_folder.path(); }
 
@@ -41,6 +43,7 @@ private:
     TempFolder m_folder;
     DeviceState m_device;
     OutsideServices m_outside;
+    ScriptedScreens m_screens;
     std::unique_ptr<Platform::Services> m_services;
 };
 

@@ -1,9 +1,7 @@
-#include "tests/support/platform/OutsideServices.h"
+#include "tools/outside/OutsideServices.h"
 
 #include "platform/services/Billing.h"
 #include "platform/services/Gallery.h"
-
-#include <gtest/gtest.h>
 
 #include <utility>
 
@@ -24,45 +22,6 @@ void Gate::pass(std::function<void()> work, const std::function<void()>& failure
     case Mode::Fail: return failure();
     case Mode::Stall: return m_stalled.push_back(std::move(work));
     }
-}
-
-void ScriptedScreens::showInterstitial(Callback closed) {
-    begin(Screen::Interstitial, [closed](bool) { closed(); });
-}
-
-void ScriptedScreens::showRewarded(float, Callback watched, Callback closed) {
-    begin(Screen::Rewarded, [watched, closed](bool isAccepted) {
-        if (isAccepted)
-            watched();
-        closed();
-    });
-}
-
-void ScriptedScreens::showPurchase(const Product& offered, std::function<void(bool)> answered) {
-    product = offered;
-    begin(Screen::Purchase, std::move(answered));
-}
-
-void ScriptedScreens::showLeaderboard(const Leaderboard& shown, Callback closed) {
-    leaderboard = shown;
-    begin(Screen::Leaderboard, [closed](bool) { closed(); });
-}
-
-void ScriptedScreens::showAchievements(const Achievements& shown, Callback closed) {
-    achievements = shown;
-    begin(Screen::Achievements, [closed](bool) { closed(); });
-}
-
-void ScriptedScreens::begin(Screen screen, std::function<void(bool)> ended) {
-    EXPECT_EQ(open, Screen::None) << "A service screen opened over another";
-    open = screen;
-    m_ended = std::move(ended);
-}
-
-void ScriptedScreens::end(bool isAccepted) {
-    ASSERT_NE(open, Screen::None) << "No service screen is open";
-    open = Screen::None;
-    std::exchange(m_ended, {})(isAccepted);
 }
 
 namespace {
@@ -214,7 +173,11 @@ private:
     }
 
     void commit(const SavedGameMetadata& slot, std::string bytes, Done done) override {
-        test.slotCommit.pass([=, this] { real->savedGames().commit(slot, bytes, done); }, [&] { done(false); });
+        const Done heard = [done, outcome = test.watchCommit()](bool success) {
+            outcome(success);
+            done(success);
+        };
+        test.slotCommit.pass([=, this] { real->savedGames().commit(slot, bytes, heard); }, [&] { heard(false); });
     }
 };
 
@@ -304,7 +267,6 @@ void putInFront(OutsideServices& controls, std::unique_ptr<Service>& service) {
 } // namespace
 
 void OutsideServices::intercept(Services::Parts& parts) {
-    parts.screenSlot->screens = &screens;
     putInFront<GatedAdverts>(*this, parts.adverts);
     putInFront<GatedBilling>(*this, parts.billing);
     putInFront<GatedGameServices>(*this, parts.gameServices);

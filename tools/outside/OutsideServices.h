@@ -6,7 +6,6 @@
 #include "platform/services/GameServices.h"
 #include "platform/services/Notifications.h"
 #include "platform/services/Permission.h"
-#include "platform/services/ServiceScreens.h"
 #include "platform/services/Share.h"
 
 #include <optional>
@@ -22,6 +21,7 @@ public:
     void resume();
     /// How often the operation was asked for.
     int callCount() const { return m_callCount; }
+    bool isFailing() const { return m_mode == Mode::Fail; }
 
     void pass(std::function<void()> work, const std::function<void()>& failure);
 
@@ -33,38 +33,8 @@ private:
     std::vector<std::function<void()>> m_stalled;
 };
 
-/// Service screens that draw nothing and are answered by the test. The game's own screens replace them.
-class ScriptedScreens final : public Platform::ServiceScreens {
-public:
-    enum class Screen { None, Interstitial, Rewarded, Purchase, Leaderboard, Achievements };
-
-    Screen open = Screen::None;
-    bool isBannerVisible = false;
-    Platform::Product product;
-    Leaderboard leaderboard;
-    Achievements achievements;
-
-    /// Watches the advert to its end or confirms the purchase, and so closes the screen.
-    void accept() { end(true); }
-    /// Closes the screen at once.
-    void dismiss() { end(false); }
-
-    void setBannerVisible(bool isVisible) override { isBannerVisible = isVisible; }
-    void showInterstitial(Callback closed) override;
-    void showRewarded(float seconds, Callback watched, Callback closed) override;
-    void showPurchase(const Platform::Product& offered, std::function<void(bool)> answered) override;
-    void showLeaderboard(const Leaderboard& shown, Callback closed) override;
-    void showAchievements(const Achievements& shown, Callback closed) override;
-
-private:
-    void begin(Screen screen, std::function<void(bool isAccepted)> ended);
-    void end(bool isAccepted);
-
-    std::function<void(bool)> m_ended;
-};
-
-/// Stands between the game and the desktop's outside services: what a test can change of their answers, and what they
-/// have been asked to do.
+/// Stands between the game and the desktop's outside services: what a test or the automatic player can change of their
+/// answers, and what they have been asked to do.
 struct OutsideServices {
     struct Event {
         std::string name;
@@ -72,8 +42,6 @@ struct OutsideServices {
 
         bool operator==(const Event&) const = default;
     };
-
-    ScriptedScreens screens;
 
     Gate advertLoad, advertShow;
     std::string advertAppId;
@@ -84,6 +52,8 @@ struct OutsideServices {
     Gate storeStart, purchase, delivery;
 
     Gate signIn, friendList, slotOpen, slotRead, slotCommit;
+    /// Called as the game asks to write a slot; what it returns hears whether the write succeeded.
+    std::function<std::function<void(bool success)>()> watchCommit = [] { return [](bool) {}; };
     std::string playerImageUrl;
     std::vector<Platform::Player> friends;
 
