@@ -126,8 +126,14 @@ void GameSceneManager::onAppPause(bool isPaused) {
         openPauseWindow();
     }
     pushRouletteNotification();
-    if (!isPaused && GameUIManager::Instance().isOpenedPauseWindow())
+    if (isPaused)
+        return;
+    // Closing the pause window credits the time away to the hearts and cool-downs. When an advert, the store or a
+    // sign-in kept the window from opening, that is done now.
+    if (GameUIManager::Instance().isOpenedPauseWindow())
         showPauseAds();
+    else
+        resumeWorks();
 }
 
 void GameSceneManager::onAppQuit() {

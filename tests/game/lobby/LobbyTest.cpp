@@ -6,6 +6,7 @@
 #include "game/data/tables/ClubTables.h"
 #include "game/data/tables/GameTableManager.h"
 #include "game/foundation/messages/RefreshMessages.h"
+#include "game/services/ads/GameAdsManager.h"
 #include "game/ui/tutorial/TutorialManager.h"
 #include "platform/Files.h"
 #include "tests/support/game/GameTest.h"
@@ -314,6 +315,47 @@ TEST_F(LobbyTest, TheShopMarkAndTheHeartTimerFollowTheWallet) {
     setHearts(limit - 1);
     runFor(1);
     EXPECT_THAT(textOf("Hearts/Value"), testing::HasSubstr(":"));
+}
+
+TEST_F(LobbyTest, HeartsRechargedDuringABreakShowAsSoonAsThePlayerIsBack) {
+    const int limit = tables().getCommonIntValue(eCommon::HeartChargeLimit);
+    goToLobby();
+    setHearts(0);
+    runFor(1);
+    stayAway(std::chrono::minutes(50));
+    press("InterstitialCard/Close");
+    press("Resume");
+    ASSERT_TRUE(runUntil([] { return !windows().isOpenedPauseWindow(); }));
+    EXPECT_EQ(wallet().Heart(), limit);
+    EXPECT_EQ(textOf("Hearts/Count"), std::to_string(limit));
+    EXPECT_EQ(textOf("Hearts/Value"), std::to_string(limit));
+}
+
+TEST_F(LobbyTest, HeartsRechargedWhileAnAdvertHadTheScreenShowOnceThePlayerIsBack) {
+    const int limit = tables().getCommonIntValue(eCommon::HeartChargeLimit);
+    goToLobby();
+    setHearts(0);
+    GameAdsManager::Instance().showAds(eAdsSystem::AdsInterstitialBySeconds);
+    runFor(1);
+    stayAway(std::chrono::minutes(50));
+    EXPECT_FALSE(windows().isOpenedPauseWindow());
+    EXPECT_EQ(wallet().Heart(), limit);
+    press("InterstitialCard/Close");
+    EXPECT_EQ(textOf("Hearts/Count"), std::to_string(limit));
+    EXPECT_EQ(textOf("Hearts/Value"), std::to_string(limit));
+}
+
+TEST_F(LobbyTest, WithoutHeartsPlayLeadsToTheMapWhoseStageWindowAsksForHearts) {
+    goToLobby();
+    setHearts(0);
+    press("Bottom/Play");
+    waitForScene(eScene::WorldMap);
+    press("Stage1");
+    press("UIStageWindow/Start");
+    waitForWindow(eWindow::NotEnough);
+    runFor(2);
+    EXPECT_TRUE(scenes().isCurrentScene(eScene::WorldMap));
+    EXPECT_FALSE(scenes().isChangingScene());
 }
 
 TEST_F(LobbyTest, TheRouletteMarkMovesToTheHandleOfAClosedDrawer) {
