@@ -156,10 +156,18 @@ void Career::followTutorial() {
 
 void Career::waitForHearts() {
     constexpr std::chrono::minutes kBreak(50);
+    constexpr int kPatienceSeconds = 60;
     if (wallet().Heart() > 0)
         return;
     stayAway(kBreak);
     m_timeAway += kBreak;
+    // The break reaches the hearts once the pause window is closed.
+    for (int waited = 0; GameUIManager::Instance().isOpenedPauseWindow() && waited < kPatienceSeconds; ++waited) {
+        runFor(1);
+        clearInterruptions();
+    }
+    if (wallet().Heart() == 0)
+        throw std::runtime_error(fmt::format("No heart came back in a break of {} minutes", kBreak.count()));
 }
 
 void Career::playNextStage() {
