@@ -6,6 +6,8 @@
 #include "game/data/tables/StageTables.h"
 #include "game/foundation/GameConstants.h"
 
+#include <utility>
+
 namespace Glimmerstep {
 namespace {
 

@@ -9,6 +9,8 @@
 #include "engine/ui/Canvas.h"
 #include "tests/support/engine/EngineTest.h"
 
+#include <fmt/format.h>
+
 #include <cstdlib>
 
 namespace Engine {

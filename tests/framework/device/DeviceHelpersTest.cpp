@@ -7,6 +7,8 @@
 #include "platform/Files.h"
 #include "tests/support/engine/EngineTest.h"
 
+#include <fmt/format.h>
+
 namespace Zumbrel {
 namespace {
 

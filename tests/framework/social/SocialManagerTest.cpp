@@ -5,6 +5,8 @@
 #include "tests/support/engine/EngineTest.h"
 #include "tests/support/platform/LoopbackServer.h"
 
+#include <fmt/format.h>
+
 #include <atomic>
 
 namespace Zumbrel {
