@@ -6,7 +6,7 @@ namespace Platform {
 
 std::string Device::language() const {
     icu::Locale parsed(locale().c_str());
-    const std::string code = parsed.getLanguage();
+    std::string code = parsed.getLanguage();
     if (code != "zh")
         return code;
 

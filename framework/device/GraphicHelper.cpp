@@ -137,7 +137,7 @@ void captureScreenShot(const fs::path& fullPathFileName) {
 std::string screenCapture(const std::string& filename) {
     const fs::path file = inPlayerFolder(filename);
     captureScreenShot(file);
-    const std::string address = "file://" + file.string();
+    std::string address = "file://" + file.string();
     Console::trace("Screenshot location={0}", address);
     return address;
 }

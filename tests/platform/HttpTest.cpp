@@ -25,7 +25,7 @@ protected:
 
     /// Sends the request both blocking and in the background, which must end alike.
     HttpResponse exchange(const HttpRequest& request) {
-        const HttpResponse blocking = http->perform(request);
+        HttpResponse blocking = http->perform(request);
         const auto transfer = http->start(request);
         await(*transfer);
         EXPECT_EQ(transfer->response.status, blocking.status);

@@ -80,7 +80,7 @@ Image composePage(const AtlasPage& page, const Cache& cache) {
 /// A page with nothing to see through is a JPEG: a backdrop then loads several times faster.
 Path makePage(const AtlasPage& page, const Cache& cache, const ScratchFolder& scratch) {
     const Image image = page.isBackdrop ? page.placements.front().drawing->render(scratch) : composePage(page, cache);
-    const Path file = scratch / "page";
+    Path file = scratch / "page";
     if (page.isBackdrop && image.isOpaque())
         image.saveJpeg(file);
     else
@@ -90,7 +90,7 @@ Path makePage(const AtlasPage& page, const Cache& cache, const ScratchFolder& sc
 
 /// Where a page is shown at one pixel a point or less, as in most windows, it is read at half its size.
 Path makeHalfPage(const Path& page, const ScratchFolder& scratch) {
-    const Path file = scratch / "half";
+    Path file = scratch / "half";
     const std::string bytes = readFile(page);
     if (bytes.starts_with(kPngSignature))
         Image::load(page).halved().savePng(file);

@@ -22,7 +22,7 @@ Path Cache::entry(const std::string& key) const {
 }
 
 Path Cache::fetch(const std::string& key, const Maker& make) const {
-    const Path file = entry(key);
+    Path file = entry(key);
     if (!contains(key)) {
         const ScratchFolder scratch(file.parent_path());
         std::filesystem::rename(make(scratch), file);

@@ -99,7 +99,7 @@ constexpr std::array kSoundKinds{
 Path fetchSound(const SoundKind& kind, const Path& source, const Cache& cache) {
     return cache.fetch(Cache::key(kind.recipe, readFile(source)), [&](const ScratchFolder& scratch) {
         const Path wave = scratch / "sound.wav";
-        const Path ogg = scratch / "sound.ogg";
+        Path ogg = scratch / "sound.ogg";
         kind.makeWave(source, wave, scratch);
         run("oggenc -Q -q 3 --serial 1", wave, "-o", ogg);
         return ogg;

@@ -29,7 +29,7 @@ struct Settings {
 
 Settings::Cipher readCipher(const Path& file) {
     try {
-        const Settings::Cipher cipher = Zumbrel::Json::read<Settings>(readFile(file)).cipher;
+        Settings::Cipher cipher = Zumbrel::Json::read<Settings>(readFile(file)).cipher;
         if (Zumbrel::AES::Encode("probe", cipher.iv, cipher.key).empty())
             throw std::runtime_error("cipher.key and cipher.iv must be the Base64 texts of 32 and 16 bytes");
         return cipher;

@@ -94,7 +94,7 @@ BigInt UserClubData::GetCollectGold(int idx) {
     Data* club = findEntry(m_clubs, idx);
     if (!club)
         return 0;
-    const BigInt gold = std::exchange(club->m_curGold, 0);
+    BigInt gold = std::exchange(club->m_curGold, 0);
     SaveData();
     return gold;
 }
