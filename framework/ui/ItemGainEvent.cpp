@@ -53,6 +53,7 @@ Vec2 ItemGainEvent::calcCenterPosition() {
 
 Routine ItemGainEvent::coFlight(float moveV, int itemCount, int itemType, std::string poolName) {
     std::vector<RoutineHandle> icons;
+    icons.reserve(std::size_t(itemCount));
     for (int i = 0; i < itemCount; ++i)
         icons.push_back(startRoutine(coIcon(moveV, itemType, poolName)));
     while (std::ranges::any_of(icons, &RoutineHandle::isRunning))

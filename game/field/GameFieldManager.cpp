@@ -123,6 +123,7 @@ std::vector<BlockData*> GameFieldManager::getShuffleBlocks() {
     std::vector<Block*> cells = getShuffleCells();
     std::vector<BlockData*> layers;
     for (const Block* cell : cells)
+    layers.reserve(cells.size());
         layers.push_back(cell->getBlockData());
 
     SystemHelper::shuffle(cells);

@@ -17,6 +17,7 @@ namespace Testing {
 
 Process::Process(const std::vector<std::string>& command, std::filesystem::path output) : m_output(std::move(output)) {
     std::vector<char*> arguments;
+    arguments.reserve(command.size() + 1);
     for (const std::string& argument : command)
         arguments.push_back(const_cast<char*>(argument.c_str()));
     arguments.push_back(nullptr);

@@ -19,6 +19,7 @@ AtlasPage fillPage(std::string name, std::vector<const Drawing*>& waiting) {
     stbrp_pack_rects(&packer, &white, 1);
 
     std::vector<stbrp_rect> rects;
+    rects.reserve(waiting.size());
     for (const Drawing* drawing : waiting)
         rects.push_back({.w = drawing->size.x + 2 * AtlasPage::kMargin, .h = drawing->size.y + 2 * AtlasPage::kMargin});
     stbrp_pack_rects(&packer, rects.data(), std::ssize(rects));

@@ -16,6 +16,7 @@ namespace {
 /// Starts the program with both of its output streams on `output`. Returns an error number, 0 for success.
 int spawn(std::vector<std::string>& arguments, int output, pid_t& child) {
     std::vector<char*> argv;
+    argv.reserve(arguments.size() + 1);
     for (std::string& argument : arguments)
         argv.push_back(argument.data());
     argv.push_back(nullptr);

@@ -117,9 +117,9 @@ TEST_F(MixerTest, AnEffectEndsAtItsLengthAndNewMusicTakesOverFromTheOld) {
 }
 
 TEST_F(MixerTest, ManySoundsTogetherAllPlayAndDoNotClip) {
-    std::vector<std::unique_ptr<Voice>> voices;
-    for (int i = 0; i < 40; ++i)
-        voices.push_back(play(kEffect));
+    std::vector<std::unique_ptr<Voice>> voices(40);
+    for (auto& voice : voices)
+        voice = play(kEffect);
     EXPECT_THAT(listen(), testing::AllOf(testing::Gt(0.9f), testing::Lt(1.0f)));
     EXPECT_TRUE(std::ranges::all_of(voices, &Voice::isPlaying));
 }

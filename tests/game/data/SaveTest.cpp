@@ -27,6 +27,7 @@ protected:
     static void storeJson(std::string_view key, std::string_view json) { preferences().setString(key, encipher(json)); }
     static std::vector<std::string> storedTexts() {
         std::vector<std::string> texts;
+        texts.reserve(eDataKey::Key.size());
         for (const std::string_view key : eDataKey::Key)
             texts.push_back(preferences().getString(key, "absent"));
         return texts;

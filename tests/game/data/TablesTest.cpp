@@ -22,6 +22,7 @@ protected:
     template <class Row>
     static std::vector<int> idsOf(const std::vector<const Row*>& rows) {
         std::vector<int> ids;
+        ids.reserve(rows.size());
         for (const Row* row : rows)
             ids.push_back(row->id);
         return ids;
