@@ -105,7 +105,8 @@ void Reader::convert(Platform::BigInt& value) const {
     std::string text;
     convert(text);
     const std::optional<Platform::BigInt> parsed = Platform::BigInt::tryParse(text);
-    require(parsed.has_value(), "a text of decimal digits");
+    if (!parsed)
+        fail("a text of decimal digits");
     value = *parsed;
 }
 
@@ -126,7 +127,11 @@ void Reader::requireObject() const {
 
 void Reader::require(bool isAsExpected, std::string_view expected) const {
     if (!isAsExpected)
-        throw Error(fmt::format("{} should be {}", m_path, expected));
+        fail(expected);
+}
+
+void Reader::fail(std::string_view expected) const {
+    throw Error(fmt::format("{} should be {}", m_path, expected));
 }
 
 Reader Reader::member(std::string_view name) const {

@@ -181,6 +181,7 @@ private:
     bool isNull() const;
     void requireObject() const;
     void require(bool isAsExpected, std::string_view expected) const;
+    [[noreturn]] void fail(std::string_view expected) const;
     Reader member(std::string_view name) const;
     std::size_t elementCount() const;
     Reader element(std::size_t index) const;

@@ -85,8 +85,9 @@ void GameFieldManager::onBlockReleased() {
 
 void GameFieldManager::checkSwipeUpdate() {
     m_fieldSwipeSystem.update();
-    if (m_fieldSwipeSystem.swipe() && m_latestPointerDownBlockIndex != kNoBlock)
-        endSwap(indexToCoord(m_latestPointerDownBlockIndex) + *m_fieldSwipeSystem.direction());
+    const std::optional<Coord> step = m_fieldSwipeSystem.direction();
+    if (m_fieldSwipeSystem.swipe() && step && m_latestPointerDownBlockIndex != kNoBlock)
+        endSwap(indexToCoord(m_latestPointerDownBlockIndex) + *step);
 }
 
 void GameFieldManager::beginSwap(int blockIndex) {
@@ -122,8 +123,8 @@ std::vector<Block*> GameFieldManager::getShuffleCells() const {
 std::vector<BlockData*> GameFieldManager::getShuffleBlocks() {
     std::vector<Block*> cells = getShuffleCells();
     std::vector<BlockData*> layers;
-    for (const Block* cell : cells)
     layers.reserve(cells.size());
+    for (const Block* cell : cells)
         layers.push_back(cell->getBlockData());
 
     SystemHelper::shuffle(cells);
