@@ -32,8 +32,13 @@
 #define JSON_FIELDS(...) JSON_FIELDS_AFTER(::Zumbrel::Json::NoFields, __VA_ARGS__)
 
 /// The same for a record whose base has fields of its own, which come first.
-#define JSON_FIELDS_AFTER(Base, ...)                                                                                   \
-    void writeFields(::Zumbrel::Json::Writer jsonWriter) const {                                                       \
+#define JSON_FIELDS_AFTER(Base, ...) JSON_FIELDS_WRITING(Base, , __VA_ARGS__)
+
+/// The same for a record whose base declares a pure virtual `writeFields`, as `IVirtualDB` does.
+#define JSON_FIELDS_OVERRIDE(...) JSON_FIELDS_WRITING(::Zumbrel::Json::NoFields, override, __VA_ARGS__)
+
+#define JSON_FIELDS_WRITING(Base, writeSpecifier, ...)                                                                 \
+    void writeFields(::Zumbrel::Json::Writer jsonWriter) const writeSpecifier {                                        \
         jsonWriter.fields<Base>(*this, #__VA_ARGS__ __VA_OPT__(, ) __VA_ARGS__);                                       \
     }                                                                                                                  \
     void readFields(const ::Zumbrel::Json::Reader& jsonReader) {                                                       \

@@ -21,7 +21,7 @@ protected:
     }
 };
 
-/// A record of a `VirtualServer`. A subclass lists its fields with JSON_FIELDS.
+/// A record of a `VirtualServer`. A subclass lists its fields with JSON_FIELDS_OVERRIDE.
 class IVirtualDB {
 public:
     virtual ~IVirtualDB() = default;

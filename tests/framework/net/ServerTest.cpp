@@ -44,7 +44,7 @@ protected:
 
 struct Purse : IVirtualDB {
     int total = 0;
-    JSON_FIELDS(total)
+    JSON_FIELDS_OVERRIDE(total)
 
     std::string getName() const override { return "Purse"; }
     void initialize() override { total = 10; }
