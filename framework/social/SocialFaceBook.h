@@ -15,7 +15,10 @@ public:
 
     virtual void getUser(ResultCallback callback) { m_meCallback = std::move(callback); }
     virtual void getPofilePhoto(PhotoCallback callback) { m_profilePhotoCallback = std::move(callback); }
-    virtual void getInvitableFriends(ResultCallback callback) { m_friendsCallback = std::move(callback); }
+    // Not an override: every platform's getInvatableFriends stays a no-op, and this is the service's own request.
+    virtual void getInvitableFriends(ResultCallback callback) { // NOLINT(bugprone-virtual-near-miss)
+        m_friendsCallback = std::move(callback);
+    }
 
     /// For the service to call once it has started.
     void initCompleteCallback();
