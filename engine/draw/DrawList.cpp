@@ -151,10 +151,10 @@ DrawList::Batch& DrawList::batchFor(const TexturePtr& texture, const Rect& bound
 }
 
 DrawList::BatchIndex DrawList::firstBatchOf(const TexturePtr& texture, BatchIndex earliest) {
-    for (BatchIndex index = earliest; index < m_batchCount; ++index) {
+    for (std::size_t index = earliest; index < m_batchCount; ++index) {
         const TexturePtr& bound = m_batches[index].texture;
         if (bound == texture || (!texture && bound->whiteUv()))
-            return index;
+            return static_cast<BatchIndex>(index);
     }
     if (m_batchCount == m_batches.size())
         m_batches.emplace_back();
