@@ -1,6 +1,7 @@
 #include "platform/desktop/CurlHttp.h"
 
 #include <curl/curl.h>
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <array>
@@ -67,7 +68,7 @@ private:
 
     void setHeaders(const HttpRequest& request) {
         for (const auto& [name, value] : request.headers)
-            m_headers.reset(curl_slist_append(m_headers.release(), (name + ": " + value).c_str()));
+            m_headers.reset(curl_slist_append(m_headers.release(), fmt::format("{}: {}", name, value).c_str()));
         set(CURLOPT_HTTPHEADER, m_headers.get());
     }
 

@@ -12,6 +12,8 @@
 #include "game/foundation/Names.h"
 #include "game/foundation/settings/GameSettings.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 namespace Glimmerstep {
@@ -91,7 +93,7 @@ std::set<std::string> missingContent(const ContentReferences& references) {
     const auto check = [&](const std::string& kind, const std::set<std::string>& names, auto find) {
         for (const std::string& name : names)
             if (!find(name))
-                missing.insert(kind + " " + name);
+                missing.insert(fmt::format("{} {}", kind, name));
     };
     check("sprite", references.sprites, findSprite);
     check("sound", references.sounds, loadAudioClip);
