@@ -2,6 +2,7 @@
 
 #include "app/Game.h"
 #include "engine/scene/World.h"
+#include "game/data/tables/ClubTables.h"
 #include "game/data/tables/GameTableManager.h"
 #include "game/data/tables/StageTables.h"
 #include "game/data/user/User.h"
@@ -54,6 +55,16 @@ void GameDriver::clearStages(int lastStageId, int stars) {
         stages.ClearStage(stageId);
         stages.SetStar(stageId, stars);
     }
+}
+
+void GameDriver::buyEverything() {
+    User& user = User::Instance();
+    for (const ClubRow& club : table<ClubTable>())
+        user.userClubData().Buy(club.id);
+    for (const DancerRow& dancer : table<DancerTable>())
+        user.userDancerData().Buy(dancer.id);
+    for (const DecoRow& deco : table<DecoTable>())
+        user.userDecoData().Buy(deco.id);
 }
 
 // The wallet ignores amounts below 1, so of each pair only one call acts.

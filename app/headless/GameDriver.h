@@ -22,6 +22,8 @@ public:
     static void skipLessons();
     /// Clears the stages from 1 to `lastStageId`, with that many stars each and in the wallet.
     static void clearStages(int lastStageId, int stars = 3);
+    /// Buys every club, dancer and decoration.
+    static void buyEverything();
     static void setGold(const BigInt& gold);
     static void setHearts(int hearts);
     static void setStars(int stars);

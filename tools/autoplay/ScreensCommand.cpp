@@ -112,14 +112,8 @@ void Tour::lobby() {
     shoot("lobby", 5);
     visit("ClubTile2", "club-window");
 
-    User& user = User::Instance();
-    for (const DancerRow& dancer : table<DancerTable>())
-        user.userDancerData().Buy(dancer.id);
-    for (const DecoRow& deco : table<DecoTable>())
-        user.userDecoData().Buy(deco.id);
-    for (const ClubRow& club : table<ClubTable>())
-        user.userClubData().Buy(club.id);
-    user.userUserData().setIsNoAds(true);
+    buyEverything();
+    User::Instance().userUserData().setIsNoAds(true);
     restart();
     attachDisplay();
     goToLobby();

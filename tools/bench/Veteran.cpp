@@ -1,6 +1,5 @@
 #include "tools/bench/Veteran.h"
 
-#include "game/data/tables/ClubTables.h"
 #include "game/data/tables/GameTableManager.h"
 #include "game/data/tables/StageTables.h"
 #include "game/data/user/User.h"
@@ -16,14 +15,8 @@ Veteran::Veteran() : Session(1) {
     skipLessons();
     GameAdsManager::Instance().noAds();
     clearStages(lastStageId());
-    User& user = User::Instance();
-    user.userUserData().setIsAskReview(true);
-    for (const ClubRow& club : table<ClubTable>())
-        user.userClubData().Buy(club.id);
-    for (const DancerRow& dancer : table<DancerTable>())
-        user.userDancerData().Buy(dancer.id);
-    for (const DecoRow& deco : table<DecoTable>())
-        user.userDecoData().Buy(deco.id);
+    User::Instance().userUserData().setIsAskReview(true);
+    buyEverything();
     // The dancers go to work when the game starts.
     restart();
 }
