@@ -45,8 +45,8 @@ void play(const CommandLine& commandLine) {
         editTrackedStages(services->folders().data);
     startGame(commandLine.opensEditor ? eScene::FieldEditor : eScene::Logo);
     host.run(runtime);
-    if (runtime.failure())
-        throw Platform::StartupError(*runtime.failure());
+    if (const std::optional<std::string>& failure = runtime.failure())
+        throw Platform::StartupError(*failure);
 }
 
 int run(const CommandLine& commandLine) {

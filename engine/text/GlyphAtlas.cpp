@@ -85,7 +85,8 @@ void GlyphAtlas::beginPage() {
     m_pictures.clear();
     m_shelves.clear();
 
-    const glm::ivec2 patch = *reserve(glm::ivec2(kWhitePatchSize));
+    // An empty page always has room for the patch, at its corner.
+    const glm::ivec2 patch = reserve(glm::ivec2(kWhitePatchSize)).value_or(glm::ivec2(0));
     m_page->paint(
         {{patch, glm::ivec2(kWhitePatchSize)}, std::vector<std::uint8_t>(kWhitePatchSize * kWhitePatchSize, 255)});
     m_page->setWhitePixel(patch + kWhitePatchSize / 2);

@@ -70,7 +70,8 @@ void PlayScene::playRandBgm() {
 bool PlayScene::loadStage() {
     const std::string filename = tables().getStageName(stageTableId());
     const std::optional<StageSerializeData> stage = StageSerialize().deserialize(filename);
-    if (!Console::assertThat(stage.has_value(), "Failed load stage file {0}", filename)) {
+    Console::assertThat(stage.has_value(), "Failed load stage file {0}", filename);
+    if (!stage) {
         leaveUnreadStage();
         return false;
     }

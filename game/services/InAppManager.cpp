@@ -107,10 +107,11 @@ void InAppManager::OnInitializeFailed(Platform::StoreFailure reason) {
 }
 
 PurchaseProcessing InAppManager::ProcessPurchase(const std::string& productId) {
-    const Action callback = isBuying(productId) ? std::exchange(m_purchase, std::nullopt)->callback : nullptr;
-    if (!callback)
+    const std::optional<Purchase> purchase =
+        isBuying(productId) ? std::exchange(m_purchase, std::nullopt) : std::nullopt;
+    if (!purchase || !purchase->callback)
         return grantFromRow(productId);
-    callback();
+    purchase->callback();
     return PurchaseProcessing::Complete;
 }
 

@@ -81,8 +81,13 @@ bool runJobs(const std::vector<Job>& jobs, int atOnce) {
             fmt::print(stderr, "{}. To repeat it: glimmerstep-autoplay {}\n",
                        WIFSIGNALED(status) ? "Crashed" : "Failed", jobs[ended.job].toRepeat);
         }
-        for (; printed < jobs.size() && outputs[printed]; ++printed)
-            fmt::print("{}", *outputs[printed]);
+        // In the order of the jobs, as far as they have ended.
+        for (; printed < jobs.size(); ++printed) {
+            const std::optional<std::string>& output = outputs[printed];
+            if (!output)
+                break;
+            fmt::print("{}", *output);
+        }
     }
     return isAllWell;
 }

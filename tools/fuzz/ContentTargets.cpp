@@ -10,10 +10,19 @@
 #include "tools/fuzz/Target.h"
 
 #include <map>
+#include <optional>
+#include <stdexcept>
 
 namespace Glimmerstep::Fuzz {
 
 namespace {
+
+/// A file of the built content: without it there is nothing to start from.
+std::string builtText(std::optional<std::string> text, const std::string& name) {
+    if (!text)
+        throw std::runtime_error("Cannot read the built " + name);
+    return std::move(*text);
+}
 
 /// An input is a table's name on one line and then its rows, in the clear. The other tables are empty.
 class TableTarget final : public Target {
@@ -22,7 +31,7 @@ public:
         allowErrorLines();
         for (const auto& file : Platform::listFiles(Driver::builtResourceFolder() / "Table")) {
             const std::string name = file.stem();
-            m_shipped[name] = Platform::readFile(file).value();
+            m_shipped[name] = builtText(Platform::readFile(file), file.string());
             replace(name, "");
         }
     }
@@ -79,7 +88,7 @@ public:
     std::vector<std::string> seeds() override {
         std::vector<std::string> seeds;
         for (const StageRow& row : table<StageTable>())
-            seeds.push_back(resources().readText("Stage/" + row.filename).value());
+            seeds.push_back(builtText(resources().readText("Stage/" + row.filename), row.filename));
         return seeds;
     }
 

@@ -22,11 +22,13 @@ void BlockAction::endAction() {
 }
 
 BlockData* BlockAction::beginLayer() const {
-    return swapData() ? fieldMgr().getBlock(swapData()->begin())->getBlockData() : nullptr;
+    const std::optional<BlockSwapData>& swap = swapData();
+    return swap ? fieldMgr().getBlock(swap->begin())->getBlockData() : nullptr;
 }
 
 BlockData* BlockAction::endLayer() const {
-    return swapData() ? fieldMgr().getBlock(swapData()->end())->getBlockData() : nullptr;
+    const std::optional<BlockSwapData>& swap = swapData();
+    return swap ? fieldMgr().getBlock(swap->end())->getBlockData() : nullptr;
 }
 
 std::vector<Block*> BlockAction::rows(int reach) const {
