@@ -126,7 +126,7 @@ TEST_F(LocalServicesTest, TheAnalyticsLogStaysBoundedAndKeepsWholeRecentLines) {
         log.logEvent("Tick", {{"number", number}});
         ASSERT_LE(file_size(folder / "logs/events"), 1000u);
     }
-    const std::string text = *readFile(folder / "logs/events");
+    const std::string text = readFile(folder / "logs/events").value();
     EXPECT_THAT(text, testing::StartsWith(R"({"event":"Tick")"));
     EXPECT_THAT(text, HasSubstr(R"({"number":95})"));
     EXPECT_THAT(text, Not(HasSubstr(R"({"number":0})")));
@@ -137,7 +137,7 @@ TEST_F(LocalServicesTest, OnlyNotificationsThatWereNotCancelledStayRecorded) {
     notifications.schedule({.title = "Yesterday"});
     notifications.cancelAll();
     notifications.schedule({.title = "Tomorrow"});
-    EXPECT_THAT(*readFile(folder / "scheduled"), AllOf(HasSubstr("Tomorrow"), Not(HasSubstr("Yesterday"))));
+    EXPECT_THAT(readFile(folder / "scheduled").value(), AllOf(HasSubstr("Tomorrow"), Not(HasSubstr("Yesterday"))));
 }
 
 TEST_F(LocalServicesTest, PicturesAreFoundBelowTheFolderAndOpenedByAnEscapedAddress) {

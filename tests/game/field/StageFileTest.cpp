@@ -58,7 +58,7 @@ TEST_F(StageFileTest, ABadFileIsRefusedByNameAndFault) {
 }
 
 TEST_F(StageFileTest, AStageIsNotSavedOutsideItsFolder) {
-    StageSerializeData data = *read(kText);
+    StageSerializeData data = read(kText).value();
     data.filename = "../Tiny";
     EXPECT_THAT([&] { StageSerialize::writeData(data); },
                 testing::ThrowsMessage<StageError>(testing::HasSubstr("no plain file name")));

@@ -109,7 +109,7 @@ TEST_F(RouletteTest, ASurpriseSectorPaysAnotherSectorsPrizeWithABonus) {
     boot();
     std::set<int> counts;
     for (int i = 0; i < 200; ++i)
-        counts.insert(RouletteDraw::prizeOf(1)->itemCount);
+        counts.insert(RouletteDraw::prizeOf(1).value().itemCount);
     EXPECT_THAT(counts, testing::ElementsAre(11, 12, 13));
 }
 
