@@ -58,7 +58,8 @@ private:
         const StageSerializeData part = stageOf(piece);
         for (int i = 0; i < int(part.stageblocks.size()); ++i) {
             const Coord at = corner + Coord{i % part.rowCount, i / part.rowCount};
-            StageBlockData& cell = stage.stageblocks[std::size_t(at.r + at.c * stage.rowCount)];
+            const int index = at.r + at.c * stage.rowCount;
+            StageBlockData& cell = stage.stageblocks[std::size_t(index)];
             for (const StageBlockBlockData& layer : part.stageblocks[std::size_t(i)].blockBlockDatas)
                 cell.blockBlockDatas.push_back(layer);
             cell.blockBgEmpty = false;
@@ -154,7 +155,7 @@ public:
             const int movesBefore = stage->moves;
             SCOPED_TRACE(fmt::format("move {}, {}\n{}", move, swap.toString(), fmt::join(board(), "\n")));
 
-            ASSERT_TRUE(runUntil([this] { return handedOut("Effect/") == 0; }, 2)) << "an effect never ended";
+            ASSERT_TRUE(runUntil([] { return handedOut("Effect/") == 0; }, 2)) << "an effect never ended";
             swipe(swap.begin(), swap.end() + -swap.begin());
             runToNextTurn();
             EXPECT_LT(stage->moves, movesBefore) << "the hint was refused";
