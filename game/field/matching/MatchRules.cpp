@@ -4,6 +4,7 @@ namespace Glimmerstep {
 
 std::vector<int> shapeIndexes(const MatchRuleRow& rule, const Block& origin) {
     std::vector<int> indexes;
+    indexes.reserve(rule.blockOffsets.size());
     for (const MatchRuleRow::BlockOffset& offset : rule.blockOffsets)
         indexes.push_back(origin.neighbour({offset.row, offset.col})->index());
     return indexes;
