@@ -31,7 +31,9 @@ public:
 
     static AudioClipPtr open(std::string_view path) {
         const std::optional<std::filesystem::path> file = resources().find(path, ".ogg");
-        const auto length = file ? oggLength(Platform::readFile(*file).value_or("")) : std::nullopt;
+        if (!file)
+            return nullptr;
+        const std::optional<std::int64_t> length = oggLength(Platform::readFile(*file).value_or(""));
         return length ? std::make_shared<OggClip>(file->string(), *length) : nullptr;
     }
 

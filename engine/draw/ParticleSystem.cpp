@@ -107,6 +107,8 @@ double ParticleSystem::birthOf(std::int64_t number) const {
 }
 
 std::int64_t ParticleSystem::thrownBy(double time) const {
+    if (!m_throwsUntil)
+        return 0;
     return m_settings.burst + static_cast<std::int64_t>(std::ceil(std::min(time, *m_throwsUntil) * m_settings.rate));
 }
 

@@ -2,6 +2,8 @@
 
 #include "engine/core/Log.h"
 
+#include <utility>
+
 namespace Engine {
 
 World::World() : m_root(std::make_unique<Object>(Object::Passkey(), "", nullptr)) {}
@@ -29,7 +31,8 @@ void World::loadScene(std::string name) {
 bool World::loadPendingScene() {
     if (!m_pendingScene)
         return false;
-    const std::string name = *std::exchange(m_pendingScene, std::nullopt);
+    const std::string name = std::move(*m_pendingScene);
+    m_pendingScene.reset();
     const Builder* builder = templates().findScene(name);
     if (!builder) {
         writeLog(LogRoute::Error, "There is no scene called " + name);

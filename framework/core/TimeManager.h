@@ -35,7 +35,7 @@ public:
     }
 
     virtual void resume() {
-        if (!isPause())
+        if (!m_oldTimeScale)
             return;
         setTimeScale(*m_oldTimeScale);
         m_oldTimeScale.reset();

@@ -27,7 +27,8 @@ std::string readTableText(std::string_view filename) {
     Console::assertThat(!filename.empty());
     Console::trace("load table {0}", FileHelper::makeDataPath(filename));
     std::optional<std::string> text = resources().readText(filename);
-    if (!Console::assertThat(text.has_value(), "Failed load table, not found {0}", filename))
+    Console::assertThat(text.has_value(), "Failed load table, not found {0}", filename);
+    if (!text)
         throw std::runtime_error(fmt::format("{} is missing", filename));
     return std::move(*text);
 }

@@ -3,7 +3,6 @@
 #include <curl/curl.h>
 #include <fmt/format.h>
 
-#include <algorithm>
 #include <array>
 #include <list>
 #include <optional>
@@ -144,20 +143,25 @@ private:
             job.transfer.lock()->progress = job.exchange.progress();
     }
 
-    /// The job leaves the list before its callback runs, which is then free to start or abandon others.
     bool deliverNext() {
-        const auto job = std::ranges::find_if(m_jobs, [](const Job& each) { return each.result.has_value(); });
-        if (job == m_jobs.end())
-            return false;
+        for (auto job = m_jobs.begin(); job != m_jobs.end(); ++job) {
+            if (const std::optional<CURLcode> result = job->result) {
+                deliver(job, *result);
+                return true;
+            }
+        }
+        return false;
+    }
 
+    /// The job leaves the list before its callback runs, which is then free to start or abandon others.
+    void deliver(std::list<Job>::iterator job, CURLcode result) {
         const std::shared_ptr<HttpTransfer> transfer = job->transfer.lock();
         const Callback onDone = std::move(job->onDone);
         if (transfer)
-            *transfer = {.isDone = true, .progress = 1.0f, .response = job->exchange.finish(*job->result)};
+            *transfer = {.isDone = true, .progress = 1.0f, .response = job->exchange.finish(result)};
         m_jobs.erase(job);
         if (transfer && onDone)
             onDone(transfer->response);
-        return true;
     }
 
     std::filesystem::path m_trustedAuthorities;
