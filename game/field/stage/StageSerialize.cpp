@@ -126,10 +126,12 @@ Fault writeStageAndScore(const StageSerializeData& data) {
     const Fault fault =
         writeFile(StageSerialize::makeStageScoreFullPath(data.filename + GameConstants::STAGE_SCORE_FILE_NAME),
                   Json::write(StageSerializeTargetScoreData{data.targetScore, data.fieldScores}));
+    if (!fault)
+        return std::nullopt;
     std::error_code undone;
-    if (fault && before)
+    if (before)
         undone = Platform::writeFileAtomically(stageFile, *before);
-    else if (fault)
+    else
         std::filesystem::remove(stageFile, undone);
     return undone ? Fault(fmt::format("{}, and the stage file could not be put back: {}", *fault, undone.message()))
                   : fault;
