@@ -244,9 +244,10 @@ std::unique_ptr<MixerDevice> MixerDevice::open(Options options) {
     auto state = std::make_unique<State>();
     state->tap = std::move(options.tap);
     const bool hasSpeakers = !options.isMuted && state->open(nullptr);
+    const std::optional<SdlSubsystem>& subsystem = state->subsystem;
     // A system driver that found no device takes up to 100 ms to let go, as it stops looking for one. That would hold
     // up the first frame, so the silent driver waits for the first sound.
-    const bool isDriverIdle = !options.isMuted && state->subsystem->isRunning();
+    const bool isDriverIdle = !options.isMuted && subsystem && subsystem->isRunning();
     if (!hasSpeakers && !isDriverIdle && !state->ensureOpen())
         return nullptr;
     return std::make_unique<MixerDevice>(std::move(state));

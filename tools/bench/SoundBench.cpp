@@ -17,7 +17,10 @@ void SoundClipsInMemory(benchmark::State& state) {
     const std::unique_ptr<MixerDevice> mixer = MixerDevice::open({.isMuted = true});
     if (!mixer)
         return state.SkipWithError("The mixer does not run");
-    const std::filesystem::path folder = resources().find("Sound/SE/SEClick", ".ogg")->parent_path();
+    const std::optional<std::filesystem::path> click = resources().find("Sound/SE/SEClick", ".ogg");
+    if (!click)
+        return state.SkipWithError("The sounds are not built");
+    const std::filesystem::path folder = click->parent_path();
     std::vector<AudioClipPtr> clips;
     for (const auto& file : std::filesystem::directory_iterator(folder))
         clips.push_back(loadAudioClip("Sound/SE/" + file.path().stem().string()));
