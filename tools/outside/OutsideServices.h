@@ -8,7 +8,9 @@
 #include "platform/services/Permission.h"
 #include "platform/services/Share.h"
 
+#include <map>
 #include <optional>
+#include <string>
 
 namespace Testing {
 
