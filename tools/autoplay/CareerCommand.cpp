@@ -282,7 +282,7 @@ void Career::tendClubs() {
         report(fmt::format("club {} on sale", club->id));
     }
     while (const std::optional<Offer> purchase = nextPurchase())
-        buy(*purchase);
+        buy(*purchase); // NOLINT(bugprone-unchecked-optional-access): clang-tidy 16 misses the loop's own check
     visit.keptGold = wallet().Gold();
     m_visits.push_back(std::move(visit));
 }
