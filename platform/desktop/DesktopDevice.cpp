@@ -1,6 +1,7 @@
 #include "platform/desktop/DesktopDevice.h"
 
 #include <SDL.h>
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -46,8 +47,15 @@ bool DesktopDevice::openUrl(const std::string& url) {
     std::string program = "xdg-open";
     std::string address = url;
     const std::array<char*, 3> arguments{program.data(), address.data(), nullptr};
+    // What the opener says of the browsers it tries is not the game's to print.
+    posix_spawn_file_actions_t quiet;
+    ::posix_spawn_file_actions_init(&quiet);
+    ::posix_spawn_file_actions_addopen(&quiet, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    ::posix_spawn_file_actions_adddup2(&quiet, STDOUT_FILENO, STDERR_FILENO);
     pid_t opener = 0;
-    if (::posix_spawnp(&opener, program.c_str(), nullptr, nullptr, arguments.data(), environ) != 0)
+    const int spawned = ::posix_spawnp(&opener, program.c_str(), &quiet, nullptr, arguments.data(), environ);
+    ::posix_spawn_file_actions_destroy(&quiet);
+    if (spawned != 0)
         return false;
     m_openers.push_back(opener);
     return true;

@@ -19,9 +19,10 @@ TEST(DeviceTest, NamesTheLanguageOfALocale) {
         EXPECT_EQ(DesktopDevice(locale).language(), language) << locale;
 }
 
-TEST(DeviceTest, AnAddressReachesTheOpenerAsOneUntouchedArgument) {
+TEST(DeviceTest, AnAddressReachesTheOpenerAsOneUntouchedArgumentAndTheOpenerPrintsNothingOfOurs) {
     const Testing::TempFolder folder;
-    ASSERT_FALSE(writeFileAtomically(folder / "xdg-open", "#!/bin/sh\nprintf '[%s]' \"$@\" >>\"$0.log\"\n"));
+    ASSERT_FALSE(writeFileAtomically(
+        folder / "xdg-open", "#!/bin/sh\nprintf '[%s]' \"$@\" >>\"$0.log\"\necho no browser\necho no browser >&2\n"));
     std::filesystem::permissions(folder / "xdg-open", std::filesystem::perms::owner_all);
     const std::string oldPath = std::getenv("PATH");
     ::setenv("PATH", folder.path().c_str(), true);
@@ -29,8 +30,12 @@ TEST(DeviceTest, AnAddressReachesTheOpenerAsOneUntouchedArgument) {
     DesktopDevice device("en");
     EXPECT_FALSE(device.openUrl("--help"));
     EXPECT_FALSE(device.openUrl("/bin/sh"));
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
     EXPECT_TRUE(device.openUrl("https://example.org/?a=$(id); b='c d'"));
     ::wait(nullptr);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
     ::setenv("PATH", oldPath.c_str(), true);
 
     EXPECT_EQ(readFile(folder / "xdg-open.log"), "[https://example.org/?a=$(id); b='c d']");
