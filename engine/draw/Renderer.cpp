@@ -183,8 +183,10 @@ bool Renderer::uploadReadImages(ImageWait wait) {
             continue;
         const bool isWanted = upload.lastDrawn == m_frame;
         const bool isRead = upload.reading.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-        // The reading holds the last share of a texture that has gone since.
+        // The reading holds the last share of a texture that has gone since; without it there is nothing to upload.
         const TexturePtr shared = texture.lock();
+        if (!shared)
+            continue;
         if (isRead || (isWanted && wait == ImageWait::Wait))
             upload.handle = this->upload(*shared, upload.reading.get().get());
         else

@@ -6,6 +6,7 @@
 #include "game/data/tables/StageTables.h"
 #include "game/foundation/GameConstants.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace Glimmerstep {
