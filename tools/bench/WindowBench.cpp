@@ -105,7 +105,8 @@ void FirstSightOfScenes(benchmark::State& state) {
                 state.counters[name + "_build_ms"] = frame.wallMilliseconds();
                 state.counters[name + "_build_cpu_ms"] = frame.cpuMilliseconds();
             }
-            if (sinceBuild && window->isAwaitingImages() != std::exchange(isAwaiting, window->isAwaitingImages()))
+            // The last frame after which no image is left unshown.
+            if (sinceBuild && std::exchange(isAwaiting, window->isAwaitingImages()) && !isAwaiting)
                 state.counters[name + "_images_ms"] = sinceBuild->wallMilliseconds();
         }
         frames.report(state, name + "_longest_frame", 1);
