@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 
 namespace Glimmerstep {
 
@@ -73,16 +74,22 @@ void FieldManager::deserialize(const StageSerializeData& data) {
     repositionField();
 }
 
+// The first two warps of an id are a pair. The stage reader refuses a third, which is left without a partner here, so
+// that it cannot make the pair one-way.
 void FieldManager::initWarpOutBlocks() {
-    std::map<int, BlockWarpData*> firstOfId;
+    std::map<int, BlockWarpData*> unpaired;
+    std::set<int> paired;
     for (const Block* block : m_blocks) {
         BlockWarpData* warp = block->getBlockData<BlockWarpData>();
         if (!warp)
             continue;
         m_warpBlockIndexes.insert(block->index());
-        if (const auto [first, isNew] = firstOfId.try_emplace(warp->warpId(), warp); !isNew) {
+        if (paired.contains(warp->warpId()))
+            continue;
+        if (const auto [first, isNew] = unpaired.try_emplace(warp->warpId(), warp); !isNew) {
             first->second->setWarpOutBlock(warp);
             warp->setWarpOutBlock(first->second);
+            paired.insert(warp->warpId());
         }
     }
 }

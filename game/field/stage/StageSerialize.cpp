@@ -8,9 +8,12 @@
 #include "platform/Files.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <algorithm>
+#include <map>
 #include <utility>
+#include <variant>
 
 namespace Glimmerstep {
 
@@ -79,12 +82,96 @@ Fault findMissionFault(const StageSerializeData& data) {
     for (const MissionBlockData& mission : data.missionBlocks) {
         if (mission.m_tableId <= 0)
             continue;
-        if (!findBlockRow(mission.m_tableId))
+        const BlockRow* row = findBlockRow(mission.m_tableId);
+        if (!row)
             return fmt::format("a mission names the unknown block id {}", mission.m_tableId);
+        if (mission.m_type != row->type)
+            return fmt::format("the mission for block id {} counts the type {}, not its own type {}", mission.m_tableId,
+                               mission.m_type, row->type);
         if (std::ranges::count(kinds, mission.m_type) > 0)
             return fmt::format("two missions count the blocks of type {}", mission.m_type);
         kinds.push_back(mission.m_type);
     }
+    return std::nullopt;
+}
+
+struct Warp {
+    Coord coord;
+    eBlockRotate rotation = eBlockRotate::Rot0;
+    int id = 0;
+    /// The other warp of its pair, in the list of warps.
+    std::optional<std::size_t> partner;
+
+    bool isDropIn() const { return rotated(Step::Up, rotation) == Step::Up; }
+    bool isDropOut() const { return rotated(Step::Up, rotation) == Step::Down; }
+};
+
+/// The warp layers in cell order, each paired as the field pairs them: the first two of an id.
+std::variant<std::vector<Warp>, std::string> findWarps(const StageSerializeData& data) {
+    std::vector<Warp> warps;
+    std::map<int, std::vector<std::size_t>> warpsOfId;
+    for (std::size_t index = 0; index < data.stageblocks.size(); ++index) {
+        const Coord coord{int(index) % data.rowCount, int(index) / data.rowCount};
+        bool hasWarp = false;
+        for (const StageBlockBlockData& layer : data.stageblocks[index].blockBlockDatas) {
+            if (findBlockRow(layer.blockTableId)->makeType != eBlockMakeType::Warp)
+                continue;
+            if (std::exchange(hasWarp, true))
+                return fmt::format("cell {} holds two warps", index);
+            std::vector<std::size_t>& ofId = warpsOfId[layer.warpIdx];
+            if (ofId.size() == 2)
+                return fmt::format("a third warp has the id {} of a pair, in cell {}", layer.warpIdx, index);
+            ofId.push_back(warps.size());
+            warps.push_back({coord, layer.eRot, layer.warpIdx});
+        }
+    }
+    for (const auto& [id, pair] : warpsOfId) {
+        if (pair.size() == 2) {
+            warps[pair[0]].partner = pair[1];
+            warps[pair[1]].partner = pair[0];
+        }
+    }
+    return warps;
+}
+
+// What falls into a drop-in warp comes out of its drop-out partner and falls on. The searches for what may fall next
+// go the other way: up from a drop-out warp's partner to the first drop-out warp above it, and on through that one's
+// partner. A way that comes back to a warp that it has passed would go round for ever.
+Fault findWarpRing(const std::vector<Warp>& warps, std::size_t first) {
+    const auto isDropPairExit = [&](std::size_t warp) {
+        return warps[warp].isDropOut() && warps[warp].partner && warps[*warps[warp].partner].isDropIn();
+    };
+    std::vector<std::size_t> passed;
+    for (std::optional<std::size_t> exit = first; exit && isDropPairExit(*exit);) {
+        if (std::ranges::count(passed, *exit) > 0) {
+            std::vector<int> ids;
+            for (auto warp = std::ranges::find(passed, *exit); warp != passed.end(); ++warp)
+                ids.push_back(warps[*warp].id);
+            std::ranges::sort(ids);
+            return fmt::format("falling blocks would go round for ever through the warps of {} {}",
+                               ids.size() == 1 ? "pair" : "pairs", fmt::join(ids, ", "));
+        }
+        passed.push_back(*exit);
+        const Coord entrance = warps[*warps[*exit].partner].coord;
+        exit.reset();
+        for (std::size_t warp = 0; warp < warps.size(); ++warp) {
+            const Coord at = warps[warp].coord;
+            if (warps[warp].isDropOut() && at.r == entrance.r && at.c > entrance.c &&
+                (!exit || at.c < warps[*exit].coord.c))
+                exit = warp;
+        }
+    }
+    return std::nullopt;
+}
+
+Fault findWarpFault(const StageSerializeData& data) {
+    auto found = findWarps(data);
+    if (std::string* fault = std::get_if<std::string>(&found))
+        return *fault;
+    const std::vector<Warp>& warps = std::get<std::vector<Warp>>(found);
+    for (std::size_t warp = 0; warp < warps.size(); ++warp)
+        if (Fault fault = findWarpRing(warps, warp))
+            return fault;
     return std::nullopt;
 }
 
@@ -178,7 +265,7 @@ void StageSerialize::writeData(const StageSerializeData& data) {
 }
 
 std::optional<std::string> StageSerialize::findFault(const StageSerializeData& data) {
-    for (const auto check : {findGridFault, findLayerFault, findMissionFault, findDropFault})
+    for (const auto check : {findGridFault, findLayerFault, findWarpFault, findMissionFault, findDropFault})
         if (Fault fault = check(data))
             return fault;
     return std::nullopt;

@@ -1,4 +1,7 @@
 #include "engine/core/Resources.h"
+#include "game/data/tables/GameTableManager.h"
+#include "game/data/tables/StageTables.h"
+#include "game/field/blocks/BlockWarpData.h"
 #include "game/field/stage/StageSerialize.h"
 #include "tests/game/field/FieldTest.h"
 
@@ -46,6 +49,7 @@ TEST_F(StageFileTest, ABadFileIsRefusedByNameAndFault) {
         {edited(R"("eRot":3)", R"("eRot":4)"), "rotation 4"},
         {edited(R"("m_tableId":2)", R"("m_tableId":999)"), "unknown block id 999"},
         {edited(R"("m_count":9})", R"("m_count":9},{"m_tableId":2,"m_type":2,"m_count":3})"), "type 2"},
+        {edited(R"("m_tableId":2,"m_type":2)", R"("m_tableId":1,"m_type":2)"), "type 2, not its own type 1"},
         {edited("170", "200"), "no collectible"},
         {edited(R"("isEmpty":false)", R"("isEmpty":true)"), "nothing may drop"},
         {edited(R"("blockTableId":1,)", R"("blockTableId":50,)"), "nothing may drop"},
@@ -57,11 +61,49 @@ TEST_F(StageFileTest, ABadFileIsRefusedByNameAndFault) {
     }
 }
 
+TEST_F(StageFileTest, WarpsThatWouldPlayWrongAreRefused) {
+    const std::pair<BoardText, std::string> cases[] = {
+        {{"w1:2", "w1:0"}, "pair 1"},
+        {{"w1:2", "R", "#", "w1:0"}, "pair 1"},
+        {{"w1:2 w2:2", "R R", "w2:0 w1:0"}, "pairs 1, 2"},
+        {{". w3:2 w1:2", "w2:2 w2:0 .", "w1:0 . w3:0"}, "pairs 1, 2, 3"},
+        {{"w1:0 R w1:2 w1:2"}, "a third warp has the id 1"},
+        {{"w1:0", "R", "w1:2"}, ""},
+        {{"w1:2 w1:0"}, ""},
+        {{"w1:0 w2:0", "w2:2 w1:2"}, ""},
+        {{"w1:1 w1:3", "w1:0 R"}, "a third warp"},
+    };
+    for (const auto& [board, fault] : cases) {
+        const bool isRead = read(Json::write(withDrops(stageOf(board), "R"))).has_value();
+        EXPECT_EQ(isRead, fault.empty()) << board.front();
+        if (!fault.empty()) {
+            EXPECT_THAT(takeErrors(), testing::ElementsAre(testing::HasSubstr(fault))) << board.front();
+        }
+    }
+}
+
+TEST_F(StageFileTest, AThirdWarpOfAnIdLeavesThePairAsItIs) {
+    prepare(stageOf({"w1:0 R w1:2 w1:2"}));
+    const auto partnerOf = [this](int r) -> std::optional<Coord> {
+        const BlockWarpData* partner = cell({r, 0}).getBlockData<BlockWarpData>()->warpOutBlock();
+        return partner ? std::optional(partner->parent()->coord()) : std::nullopt;
+    };
+    EXPECT_EQ(partnerOf(0), Coord({2, 0}));
+    EXPECT_EQ(partnerOf(2), Coord({0, 0}));
+    EXPECT_EQ(partnerOf(3), std::nullopt);
+}
+
 TEST_F(StageFileTest, AStageIsNotSavedOutsideItsFolder) {
     StageSerializeData data = read(kText).value();
     data.filename = "../Tiny";
     EXPECT_THAT([&] { StageSerialize::writeData(data); },
                 testing::ThrowsMessage<StageError>(testing::HasSubstr("no plain file name")));
+}
+
+TEST_F(StageFileTest, EveryShippedStageIsRead) {
+    for (const StageRow& row : table<StageTable>())
+        EXPECT_TRUE(StageSerialize::readData(row.filename)) << row.filename;
+    EXPECT_THAT(takeErrors(), testing::IsEmpty());
 }
 
 TEST_F(StageFileTest, TheShippedScoreFileRepeatsItsStage) {
