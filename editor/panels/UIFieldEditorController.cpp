@@ -9,6 +9,7 @@
 #include "framework/core/Console.h"
 #include "game/data/tables/GameTableManager.h"
 #include "game/field/matching/BlockMatching.h"
+#include "game/field/stage/StageOpening.h"
 #include "game/foundation/messages/GameMsgManager.h"
 #include "game/foundation/messages/WindowMessages.h"
 #include "game/scenes/GameSceneManager.h"
@@ -89,6 +90,7 @@ void UIFieldEditorController::load(const std::string& filename) {
 
 void UIFieldEditorController::markSaved() {
     m_savedState = scene().ui().editState();
+    m_savedOpening = describeOpening(scene().field());
 }
 
 void UIFieldEditorController::askToDropEdits(std::string question, Action goOn) {
@@ -125,6 +127,8 @@ void UIFieldEditorController::onSave() {
         FieldEditorStageSerialize().serialize(name);
         markSaved();
         m_stageName->setText(name);
+        if (!m_savedOpening.empty())
+            return fmt::format("Saved {}. {}", name, m_savedOpening);
         return fmt::format("Saved {}", StageSerialize::makeStageFullPath(name).string());
     });
 }
@@ -140,11 +144,16 @@ void UIFieldEditorController::onPlay() {
     const int stageId = tables().getStageIdByName(m_saveFileName->text());
     if (stageId <= 0)
         return showStatus(fmt::format("No row of the Stage table names \"{}\".", m_saveFileName->text()), true);
+    const Action play = [stageId] {
+        GameSceneManager::Instance().loadScene(eScene::Play,
+                                               PlayLoadSceneData{.stageTableId = stageId, .isFromEditor = true}, false);
+    };
+    // The designer hears first what play would do to the board before the first move.
+    const Action playAsItOpens = m_savedOpening.empty() ? play : guarded(*this, [this, play] {
+        postMsg<MsgYesNoMessageWindow>(fmt::format("{} Play it so?", m_savedOpening), play);
+    });
     askToDropEdits(fmt::format("Play {} as it was saved, and lose the changes since?", m_saveFileName->text()),
-                   [stageId] {
-                       GameSceneManager::Instance().loadScene(
-                           eScene::Play, PlayLoadSceneData{.stageTableId = stageId, .isFromEditor = true}, false);
-                   });
+                   playAsItOpens);
 }
 
 void UIFieldEditorController::onModeChange() {

@@ -21,7 +21,7 @@ public:
 
     void load(const std::string& filename);
     void setActiveLoadScrollView(bool active);
-    /// From now on the stage counts as saved, until it is edited.
+    /// From now on the stage counts as saved, until it is edited, and what play does to its board is known.
     void markSaved();
     /// Goes on at once while nothing has changed since the stage was saved, loaded or begun, and otherwise after the
     /// designer agrees to lose the changes.
@@ -53,6 +53,8 @@ private:
     Ref<Text> m_ModeName;
     Ref<Text> m_status;
     std::string m_savedState;
+    /// What play does to the saved board before the first move.
+    std::string m_savedOpening;
 };
 
 } // namespace Glimmerstep::FieldEditor

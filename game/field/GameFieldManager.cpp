@@ -133,6 +133,27 @@ std::vector<BlockData*> GameFieldManager::getShuffleBlocks() {
     return layers;
 }
 
+bool GameFieldManager::fillEmptyCells() {
+    bool hasFilled = false;
+    for (Block* cell : blocks()) {
+        if (cell->isBgEmpty() || !cell->isEmpty())
+            continue;
+        std::vector<int> kinds = randomDropBlocks();
+        shuffleEvenly(kinds);
+        for (const int kind : kinds) {
+            BlockData* layer = cell->loadBlockData(kind);
+            if (!layer)
+                break;
+            hasFilled = true;
+            if (kind == kinds.back() || !isEnableMatching(cell->coord()))
+                break;
+            cell->removeBlockData(*layer);
+            layer->Dispose();
+        }
+    }
+    return hasFilled;
+}
+
 void GameFieldManager::setBoostItem(const std::vector<int>& makeTypes) {
     if (makeTypes.empty())
         return;

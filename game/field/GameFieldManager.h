@@ -122,6 +122,9 @@ public:
     /// The cells whose blocks a reshuffle moves.
     std::vector<Block*> getShuffleCells() const;
 
+    /// Puts a block that drops in at random into every cell that is neither a hole nor holds anything, one that
+    /// completes no shape where another can. False when there was no such cell.
+    bool fillEmptyCells();
     /// Turns random plain blocks into special ones of these `eBlockMakeType`s. A boost with no place is left out.
     void setBoostItem(const std::vector<int>& makeTypes);
     /// Deals the blocks that can be shuffled out over their cells anew, and returns them, still drawn where they were.

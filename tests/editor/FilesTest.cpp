@@ -82,6 +82,16 @@ TEST_F(EditorFilesTest, ASaveThatIsRefusedSaysWhyAndWritesNothing) {
     EXPECT_EQ(bytesOf(scoreFile("Mine")), R"({"targetScore":0,"fieldScores":[0,0,0]})");
 }
 
+TEST_F(EditorFilesTest, WarpsThatWouldPassFallingBlocksRoundAreNotSaved) {
+    fillIn("Moves", "20");
+    pick("warp");
+    clickCell({0, 0});
+    clickCell({0, 1}, Left, 3); // A drop-out warp, over its partner.
+    saveAs("Mine");
+    EXPECT_THAT(status(), HasSubstr("go round for ever through the warps of pair 1"));
+    EXPECT_TRUE(fs::is_empty(content.path()));
+}
+
 TEST_F(EditorFilesTest, AFailedWriteIsShownAndLeavesTheStageFileAsItWas) {
     fillIn("Moves", "20");
     saveAs("Mine");

@@ -53,10 +53,10 @@ TEST_F(EditorGridTest, OnlyTheSelectedRailIsTurnedAndMirrored) {
 }
 
 TEST_F(EditorGridTest, WarpsPairUpAndFreeIdsAreUsedAgain) {
-    loadBoard({"w1:0 w1:0 w1:0 w3:2 . . . ."});
+    loadBoard({"w1:0 w1:0 R w3:2 . . . ."});
     pick("warp");
     dragCells({4, 0}, {7, 0});
-    EXPECT_EQ(board(), BoardText{"w1:0 w1:0 w1:0 w3:2 w2:0 w2:0 w3:0 w4:0"});
+    EXPECT_EQ(board(), BoardText{"w1:0 w1:0 R w3:2 w2:0 w2:0 w3:0 w4:0"});
 
     clickCell({4, 0}, Right);
     press("Mode");
@@ -65,7 +65,7 @@ TEST_F(EditorGridTest, WarpsPairUpAndFreeIdsAreUsedAgain) {
     clickCell({0, 0}, Right);
     clickCell({4, 0});
     clickCell({0, 0});
-    EXPECT_EQ(board(), BoardText{"w3:0 w1:0 w1:0 # w2:0 w2:0 w3:0 w4:0"});
+    EXPECT_EQ(board(), BoardText{"w2:0 w1:0 R # w1:0 w2:0 w3:0 w4:0"});
 
     press("New");
     answerMessage("Yes");

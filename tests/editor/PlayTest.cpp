@@ -15,9 +15,17 @@ class EditorPlayTest : public EditorTest {
 protected:
     static PlayScene& play() { return *PlayScene::current(); }
 
-    void startPlaying() {
+    /// A board that play changes before the first move is played only once the designer has heard how.
+    void startPlaying(bool opensAsItStands = false) {
         press("Buttons/Play");
+        if (!opensAsItStands)
+            answerOpening();
         awaitFirstTurn();
+    }
+
+    void answerOpening() {
+        EXPECT_THAT(awaitMessage(), testing::EndsWith("Play it so?"));
+        answerMessage("Yes");
     }
 
     void awaitFirstTurn() {
@@ -84,7 +92,7 @@ TEST_F(EditorPlayTest, AStageIsBuiltWithTheMouseSavedLoadedAndPlayed) {
     EXPECT_EQ(board(), drawn);
 
     press("Mode"); // The layers that it hides are the ones that play takes from the pools.
-    startPlaying();
+    startPlaying(true);
     screenshot("editor-played");
     EXPECT_TRUE(play().fieldMgr().getBlock({0, 2})->getBlockData()->object().isActive());
     EXPECT_EQ(screen().size(), Screen::kPortrait);
@@ -156,6 +164,7 @@ TEST_F(EditorPlayTest, ChangesThatAreNotSavedAreLostOnlyWhenTheDesignerAgrees) {
     press("Buttons/Play");
     EXPECT_EQ(awaitMessage(), "Play Stage2 as it was saved, and lose the changes since?");
     answerMessage("Yes");
+    answerOpening();
     awaitFirstTurn();
     const BoardText played = Glimmerstep::textOf(play().fieldMgr());
     EXPECT_EQ(BoardText(played.end() - std::ssize(saved), played.end()), saved);
@@ -183,6 +192,7 @@ TEST_F(EditorPlayTest, AStageThatCannotBeReadWhenPlayedLeadsBackToTheEditorWhich
     saveAs("Stage2");
     write(stageFile("Stage2"), "{ not a stage");
     press("Buttons/Play");
+    answerOpening();
     ASSERT_TRUE(runUntil([this] { return isShown("Status") && status().starts_with("Refused Stage/Stage2"); }));
     EXPECT_THAT(takeErrors(), testing::Each(HasSubstr("Stage2")));
     EXPECT_EQ(wallet().Heart(), UserUserData::MaxHeart());
@@ -199,6 +209,32 @@ TEST_F(EditorPlayTest, ClosingTheWindowAsksOnlyWhenChangesWouldBeLost) {
     runtime().requestClose();
     EXPECT_TRUE(runtime().isQuitRequested());
     EXPECT_FALSE(isWindowOpen(eWindow::Message));
+}
+
+TEST_F(EditorPlayTest, TheDesignerHearsWhatPlayDoesToABoardBeforeTheFirstMoveAndThePaintedBlocksStay) {
+    const BoardText painted{"R G B R G B R G B", //
+                            ". . . . . . . . .", //
+                            "B R G B R G B R G"};
+    loadBoard(painted);
+    fillIn("Moves", "5");
+    saveAs("Stage2");
+    EXPECT_EQ(status(), "Saved Stage2. No move: play fills its 63 empty cells at random, around what is painted.");
+    press("Buttons/Play");
+    EXPECT_EQ(awaitMessage(), "No move: play fills its 63 empty cells at random, around what is painted. Play it so?");
+    answerMessage("Yes");
+    awaitFirstTurn();
+    const BoardText played = Glimmerstep::textOf(play().fieldMgr());
+    EXPECT_EQ(played[6], withSingleSpaces(painted)[0]);
+    EXPECT_EQ(played[8], withSingleSpaces(painted)[2]);
+    EXPECT_EQ(play().playdataController().playScore(), 0);
+    screenshot("editor-played-around-paint");
+
+    press("Top/Options");
+    press("UIOptionWindow/Quit");
+    waitForScene(eScene::FieldEditor);
+    loadBoard({"R R G R G B R G B", ". . . . . . . . ."});
+    saveAs("Stage2");
+    EXPECT_EQ(status(), "Saved Stage2. Its 72 empty cells fill at the first match, as the blocks above them fall.");
 }
 
 TEST_F(EditorPlayTest, AStageThatNoRowNamesIsNotPlayed) {

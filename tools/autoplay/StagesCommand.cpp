@@ -10,6 +10,7 @@
 #include <fmt/format.h>
 
 #include <ctime>
+#include <stdexcept>
 
 namespace Glimmerstep::Autoplay {
 
@@ -65,7 +66,13 @@ void playOneStage(int stageId, const Settings& settings, std::string& output) {
     StageReport report{.stage = stageId, .gameSeconds = -frameTime().elapsed(), .cpuSeconds = -cpuSeconds()};
     while (report.plays < settings.plays) {
         randomSource() = Random(seeds.next());
-        session.goToStage(stageId);
+        try {
+            session.goToStage(stageId);
+        } catch (const std::runtime_error&) {
+            // A stage that the game refuses to read never shows, and the game has said why.
+            session.requireNoErrors();
+            throw;
+        }
         const Outcome outcome = playStage(session);
         session.requireNoErrors();
         report.add(outcome);

@@ -90,6 +90,8 @@ public:
     void AddAutoLimitBlock();
     /// One of the allowed kinds that may drop at random; 0 when there is none.
     int getRandomDropTableId() const;
+    /// The kinds that drop in at random, once each.
+    const std::vector<int>& randomDropBlocks() const { return m_randomDropBlocks; }
     bool isDropStuffBlockData() const { return !m_dropStuffBlocks.empty(); }
     /// Takes the next collectible off the stage's supply; 0 when it is used up.
     int getDropStuffBlockTableId();

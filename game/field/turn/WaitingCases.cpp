@@ -14,10 +14,14 @@ void FieldStateMachineReady::onBegin(const Args&) {
         m_fieldMgr.startFreeMatching();
         return;
     }
-    const bool hasMove = m_fieldMgr.blockAssistant().startAssistant();
-    // Every later turn has been through the shuffle check; a stage that opens with no move would be stuck.
-    if (!hasMove && isFirstTurn)
-        m_fieldMgr.startFreeMatching();
+    if (m_fieldMgr.blockAssistant().startAssistant() || !isFirstTurn)
+        return;
+    // Every later turn has been through the shuffle check; a stage that opens with no move would be stuck. The blocks
+    // that the designer placed stay where they are: the cells left empty are filled around them, and only when that
+    // gives no move either, the board is reshuffled as after a turn.
+    if (m_fieldMgr.fillEmptyCells() && m_fieldMgr.blockAssistant().startAssistant())
+        return;
+    setCase(eCase::CheckShuffle);
 }
 
 void FieldStateMachineCheckEnd::onBegin(const Args&) {

@@ -43,6 +43,29 @@ TEST_F(TurnTest, ABoardWithNoMoveIsReshuffledForFree) {
     EXPECT_EQ(stage->moves, 20);
 }
 
+TEST_F(TurnTest, AStageOpensWithTheBlocksWherePainted) {
+    // With a move, the empty cells wait for the first refill.
+    const BoardText withMove{"R R G R", ". . . .", "B . . Y"};
+    load(withMove, "R O Y G B P");
+    stepFrames(30);
+    EXPECT_THAT(board(), LooksLike(withMove));
+    EXPECT_TRUE(field().isIn(eCase::Ready));
+
+    // With none, they are filled around the painted blocks, with blocks that clear nothing.
+    const BoardText withoutMove{"R G B R G", ". . . . .", "B R G B R", ". . . . .", "G B R G B"};
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        load(withoutMove, "R O Y G B P");
+        stepFrames(30);
+        const BoardText opened = board();
+        for (const int row : {0, 2, 4})
+            EXPECT_EQ(opened[row], withSingleSpaces(withoutMove)[row]);
+        EXPECT_EQ(count("R") + count("O") + count("Y") + count("G") + count("B") + count("P"), 25);
+        EXPECT_FALSE(field().isAllEnableMatching());
+        EXPECT_EQ(stage->score, 0);
+        EXPECT_TRUE(field().isIn(eCase::Ready) || field().isIn(eCase::CheckShuffle));
+    }
+}
+
 TEST_F(TurnTest, AReshuffleMovesOnlyUncoveredColouredBlocks) {
     prepare(stageOf({"R G* x1 B+i1 rec Y4 J h1+@"}));
     EXPECT_EQ(field().getShuffleBlocks().size(), 4u);
