@@ -66,13 +66,7 @@ void playOneStage(int stageId, const Settings& settings, std::string& output) {
     StageReport report{.stage = stageId, .gameSeconds = -frameTime().elapsed(), .cpuSeconds = -cpuSeconds()};
     while (report.plays < settings.plays) {
         randomSource() = Random(seeds.next());
-        try {
-            session.goToStage(stageId);
-        } catch (const std::runtime_error&) {
-            // A stage that the game refuses to read never shows, and the game has said why.
-            session.requireNoErrors();
-            throw;
-        }
+        openStage(session, stageId);
         const Outcome outcome = playStage(session);
         session.requireNoErrors();
         report.add(outcome);
@@ -93,6 +87,16 @@ int lastStageId() {
 }
 
 } // namespace
+
+void openStage(Session& session, int stageId) {
+    try {
+        session.goToStage(stageId);
+    } catch (const std::runtime_error&) {
+        // A stage that the game refuses to read never shows, and the game has said why.
+        session.requireNoErrors();
+        throw;
+    }
+}
 
 std::vector<Job> planStages(Arguments& arguments) {
     const int from = arguments.takeNumber("from", 1);

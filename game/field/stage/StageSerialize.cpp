@@ -106,23 +106,25 @@ struct Warp {
     bool isDropOut() const { return rotated(Step::Up, rotation) == Step::Down; }
 };
 
-/// The warp layers in cell order, each paired as the field pairs them: the first two of an id.
+/// The warp layers in cell order, each paired as the field pairs them: the first two of an id. They stand where play
+/// puts them, on its own grid.
 std::variant<std::vector<Warp>, std::string> findWarps(const StageSerializeData& data) {
     std::vector<Warp> warps;
     std::map<int, std::vector<std::size_t>> warpsOfId;
     for (std::size_t index = 0; index < data.stageblocks.size(); ++index) {
-        const Coord coord{int(index) % data.rowCount, int(index) / data.rowCount};
+        const Coord coord{int(index) % kMaxGridSide, int(index) / kMaxGridSide};
         bool hasWarp = false;
         for (const StageBlockBlockData& layer : data.stageblocks[index].blockBlockDatas) {
             if (findBlockRow(layer.blockTableId)->makeType != eBlockMakeType::Warp)
                 continue;
             if (std::exchange(hasWarp, true))
                 return fmt::format("cell {} holds two warps", index);
-            std::vector<std::size_t>& ofId = warpsOfId[layer.warpIdx];
+            const int id = std::max(layer.warpIdx, 0); // The field takes no id below 1.
+            std::vector<std::size_t>& ofId = warpsOfId[id];
             if (ofId.size() == 2)
-                return fmt::format("a third warp has the id {} of a pair, in cell {}", layer.warpIdx, index);
+                return fmt::format("a third warp has the id {} of a pair, in cell {}", id, index);
             ofId.push_back(warps.size());
-            warps.push_back({coord, layer.eRot, layer.warpIdx});
+            warps.push_back({coord, layer.eRot, id});
         }
     }
     for (const auto& [id, pair] : warpsOfId) {

@@ -22,6 +22,14 @@ public:
         return StageSerialize().deserialize("Tiny");
     }
 
+    /// Play lays every stage out on a full-width grid.
+    static BoardText fullWidth(BoardText board) {
+        for (std::string& row : board)
+            while (std::ranges::count(row, ' ') < kMaxGridSide - 1)
+                row += " #";
+        return board;
+    }
+
     std::string edited(std::string_view from, std::string_view to) const {
         return std::string(kText).replace(kText.find(from), from.size(), to);
     }
@@ -74,7 +82,7 @@ TEST_F(StageFileTest, WarpsThatWouldPlayWrongAreRefused) {
         {{"w1:1 w1:3", "w1:0 R"}, "a third warp"},
     };
     for (const auto& [board, fault] : cases) {
-        const bool isRead = read(Json::write(withDrops(stageOf(board), "R"))).has_value();
+        const bool isRead = read(Json::write(withDrops(stageOf(fullWidth(board)), "R"))).has_value();
         EXPECT_EQ(isRead, fault.empty()) << board.front();
         if (!fault.empty()) {
             EXPECT_THAT(takeErrors(), testing::ElementsAre(testing::HasSubstr(fault))) << board.front();
