@@ -121,7 +121,7 @@ UIStageWindowMissionGauge& UIStageWindowMissionGauge::build(Object& parent, cons
     auto& self = root.add<UIStageWindowMissionGauge>();
     self.m_imgGauge = addGauge(root, "Gauge", {.size = box.size}, Hue::Pink);
     self.m_text = addLabel(root, "Words", at(0, 1, box.size.x - 70, 34), Style::Label);
-    addIcon(root, "Icon", fromLeft(-8, 4, 68), "icon_dancer");
+    self.m_imgDancer = addIcon(root, "Dancer", fromLeft(-8, 4, 68));
     self.m_effectGauge = addBurst(root, "Burst", 10, 240);
     return self;
 }
