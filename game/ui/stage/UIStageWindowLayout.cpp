@@ -35,9 +35,10 @@ Object& addLayout(Object& panel, const char* name) {
     return addGroup(panel, name).setActive(false);
 }
 
-void addWallet(Object& preparation) {
-    UIStageWindowGoods::build(preparation, "Gold", fromTop(-130, -92, 270, 60), eCountType::Gold);
-    UIStageWindowGoods::build(preparation, "Heart", fromTop(170, -92, 190, 60), eCountType::Heart);
+/// Shown with the preparation.
+Object& addWallet(Object& root) {
+    UIStageWindowGoods::buildOverTopBar(root, "Gold", eCountType::Gold);
+    return UIStageWindowGoods::buildOverTopBar(root, "Heart", eCountType::Heart).object().parent()->setActive(false);
 }
 
 } // namespace
@@ -59,7 +60,7 @@ void UIStageWindow::build(Object& root) {
     self.m_uiMissionGauge = UIStageWindowMissionGauge::build(panel, fromTop(16, 578, 460, 40));
 
     Object& preparation = *(self.m_objPreparation = addLayout(panel, "Preparation"));
-    addWallet(preparation);
+    self.m_objWallet = addWallet(root);
     self.m_textTargetScore = addLabel(preparation, "Target", fromTop(0, 268, 540, 56), Style::Score);
     self.m_stageWindowBoost = UIStageWinodwBoost::build(preparation, fromTop(0, 420, 540, 216));
     addMenuButton(preparation, "ItemShop", fromBottom(-236, 96, 92), Hue::Violet, eSprite::IconItems,

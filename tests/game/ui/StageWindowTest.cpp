@@ -68,6 +68,34 @@ TEST_F(StageWindowTest, TheGaugeCountsTheStagesFromTheLastDancerToTheNextAndShow
     }
 }
 
+TEST_F(StageWindowTest, EveryWindowThatShowsTheWalletLaysItExactlyOverTheTopBars) {
+    openStageWindow();
+    const Rect gold = screenRectOf(object("Top/Gold"));
+    const Rect hearts = screenRectOf(object("Top/Hearts"));
+    const auto expectOver = [this](const char* path, const Rect& place) {
+        SCOPED_TRACE(path);
+        const Rect shown = screenRectOf(object(path));
+        EXPECT_LT(glm::distance(shown.min, place.min) + glm::distance(shown.max, place.max), 0.01f);
+    };
+    expectOver("UIStageWindow/Gold", gold);
+    expectOver("UIStageWindow/Heart", hearts);
+
+    // The play scene has no bar: there they stand where it would be.
+    loseStage();
+    expectOver("UIStageWindow/Gold", gold);
+    expectOver("UIStageWindow/Heart", hearts);
+    press("ItemShop");
+    waitForWindow(eWindow::Item);
+    expectOver("UIItemShopWindow/Wallet", gold);
+    for (const auto& [window, place] : {std::pair(eWindow::Gold, gold), {eWindow::Heart, hearts}}) {
+        window == eWindow::Gold ? windows().openGoldWindow() : windows().openHeartWindow();
+        waitForWindow(window);
+        expectOver(window == eWindow::Gold ? "UIGoldWindow/Wallet" : "UIHeartWindow/Wallet", place);
+        pressKey(Key::Back);
+        waitForWindowToClose(window);
+    }
+}
+
 TEST_F(StageWindowTest, BoostsArePaidOnceAndLieOnTheBoardWhateverIsPressedAfterStart) {
     openStageWindow();
     buyBoosts();
