@@ -9,6 +9,7 @@
 #include "game/services/ads/GameAdsManager.h"
 #include "tests/support/game/PlayTest.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 namespace Glimmerstep {
@@ -238,6 +239,7 @@ TEST_F(StageFlowTest, ABoardWithNoMoveSaysSoOnceTheMessageInTheWayHasGone) {
         EXPECT_EQ(awaitMessage(), "In the way");
         answerMessage("Ok");
         EXPECT_EQ(awaitMessage(), StringHelper::get(announcement));
+        screenshot(fmt::format("no-move-{}", int(announcement)));
     }
 }
 

@@ -63,6 +63,7 @@ TEST_F(StageWindowTest, TheGaugeCountsTheStagesFromTheLastDancerToTheNextAndShow
         EXPECT_EQ(textOf("NextDancer/Words"), StringHelper::get(eString::StageWindowMission, progress, span));
         const Image& dancer = *object("NextDancer").find("Dancer")->get<Image>();
         EXPECT_EQ(dancer.object().isActiveInHierarchy() ? dancer.sprite()->name : std::string(), face);
+        screenshot(fmt::format("gauge-at-{}", latest));
         press("UIStageWindow/Close");
         waitForWindowToClose(eWindow::Stage);
     }
@@ -87,10 +88,12 @@ TEST_F(StageWindowTest, EveryWindowThatShowsTheWalletLaysItExactlyOverTheTopBars
     press("ItemShop");
     waitForWindow(eWindow::Item);
     expectOver("UIItemShopWindow/Wallet", gold);
+    screenshot("wallet-over-item-shop");
     for (const auto& [window, place] : {std::pair(eWindow::Gold, gold), {eWindow::Heart, hearts}}) {
         window == eWindow::Gold ? windows().openGoldWindow() : windows().openHeartWindow();
         waitForWindow(window);
         expectOver(window == eWindow::Gold ? "UIGoldWindow/Wallet" : "UIHeartWindow/Wallet", place);
+        screenshot(fmt::format("wallet-over-{}", FileHelper::getFileName(window)));
         pressKey(Key::Back);
         waitForWindowToClose(window);
     }
