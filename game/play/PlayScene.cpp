@@ -246,11 +246,17 @@ void PlayScene::endCombo(float delay) {
     ui().uiCombo().endCombo(delay);
 }
 
+// The board may run out of moves while a question or a notice is open, and the window layer drops a second message.
+// So the announcement waits for the other one to go: the reshuffle or the loss that follows it never comes unsaid.
 bool PlayScene::showToast(std::string text, float duration, Action onClosed) {
-    if (GameUIManager::Instance().isOpened(eWindow::Message))
-        return false;
-    postMsg<MsgToastMessageWindow>(std::move(text), duration, guarded(*this, std::move(onClosed)));
+    startRoutine(coShowToast(std::move(text), duration, guarded(*this, std::move(onClosed))));
     return true;
+}
+
+Routine PlayScene::coShowToast(std::string text, float duration, Action onClosed) {
+    while (GameUIManager::Instance().isOpened(eWindow::Message))
+        co_await nextFrame();
+    postMsg<MsgToastMessageWindow>(std::move(text), duration, std::move(onClosed));
 }
 
 void PlayScene::showBonusToast(float duration) {

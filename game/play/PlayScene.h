@@ -77,6 +77,8 @@ public:
 
 private:
     static void playRandBgm();
+    /// Shows the toast as soon as no other message is open.
+    Routine coShowToast(std::string text, float duration, Action onClosed);
     void leaveUnreadStage();
     bool IsCheckBonusBlock() const;
     bool IsCheckTurnLimitZeroBlock() const;

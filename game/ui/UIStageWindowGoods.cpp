@@ -5,7 +5,15 @@
 #include "game/foundation/BigIntHelper.h"
 #include "game/foundation/Names.h"
 
+#include <array>
+
 namespace Glimmerstep {
+
+namespace {
+
+constexpr const char* kStripName = "TopBar";
+
+} // namespace
 
 UIStageWindowGoods& UIStageWindowGoods::build(Object& parent, std::string name, const Kit::Box& box, eCountType type,
                                               Kit::Handler onAdd, GameSignals::CountSignal& changes) {
@@ -17,6 +25,14 @@ UIStageWindowGoods& UIStageWindowGoods::build(Object& parent, std::string name, 
     self.m_icon = parts.icon.object();
     changes.connect(self, &UIStageWindowGoods::onChanged);
     return self;
+}
+
+UIStageWindowGoods& UIStageWindowGoods::buildOverTopBar(Object& windowRoot, std::string name, eCountType type) {
+    constexpr std::array kPlaces{Kit::kTopGold, Kit::kTopStars, Kit::kTopHearts};
+    Object* strip = windowRoot.find(kStripName);
+    if (!strip)
+        strip = &Kit::addGroup(windowRoot, kStripName, Kit::kTopBar);
+    return build(*strip, std::move(name), kPlaces.at(std::size_t(type)), type);
 }
 
 void UIStageWindowGoods::refresh() {

@@ -15,6 +15,10 @@ public:
     static UIStageWindowGoods& build(Object& parent, std::string name, const Kit::Box& box, eCountType type,
                                      Kit::Handler onAdd = {},
                                      GameSignals::CountSignal& changes = gameSignals().stageWindowGoodsRefresh);
+    /// A window's counter, in a strip of `windowRoot` that lies where the top bar does, on the bar's place of that
+    /// amount: over the dimmed bar one wallet shows, and in the play scene, which has no bar, it stands where the
+    /// bar would. The window's open and close tweens leave it still.
+    static UIStageWindowGoods& buildOverTopBar(Object& windowRoot, std::string name, eCountType type);
 
     explicit UIStageWindowGoods(eCountType type) : m_type(type) {}
 

@@ -15,19 +15,16 @@ namespace Glimmerstep {
 using namespace Kit;
 
 UILobbyTop& UILobbyTop::build(Object& parent) {
-    constexpr float kCounterHeight = 58;
-    Object& bar = addGroup(parent, "Top", fromTop(0, 50, 720, 100));
+    Object& bar = addGroup(parent, "Top", kTopBar);
     auto& self = bar.add<UILobbyTop>();
     GameSignals::CountSignal& changes = gameSignals().lobbyTopRefresh;
 
     self.m_userPhoto =
         addIcon(addPanel(bar, "Player", fromLeft(42, 0, 66), Panel::Card), "Photo", at(0, 2, 52), "icon_avatar");
-    self.m_gold = UIStageWindowGoods::build(bar, "Gold", fromLeft(198, 0, 226, kCounterHeight), eCountType::Gold,
-                                            {self, &UILobbyTop::onGold}, changes);
-    self.m_star =
-        UIStageWindowGoods::build(bar, "Stars", fromLeft(386, 0, 134, kCounterHeight), eCountType::Star, {}, changes);
-    const CounterParts hearts = addCounter(bar, "Hearts", fromLeft(550, 0, 178, kCounterHeight), eSprite::IconHeart,
-                                           {self, &UILobbyTop::onHeart});
+    self.m_gold =
+        UIStageWindowGoods::build(bar, "Gold", kTopGold, eCountType::Gold, {self, &UILobbyTop::onGold}, changes);
+    self.m_star = UIStageWindowGoods::build(bar, "Stars", kTopStars, eCountType::Star, {}, changes);
+    const CounterParts hearts = addCounter(bar, "Hearts", kTopHearts, eSprite::IconHeart, {self, &UILobbyTop::onHeart});
     self.m_heartTime = hearts.value;
     self.m_heart = addLabel(hearts.icon.object(), "Count", at(0, 2, 44, 36), Style::Label.on(Hue::Pink));
 

@@ -35,14 +35,17 @@ void buyNoAds() {
 
 } // namespace
 
-void UILobbySide::initialize() {
+void UILobbySide::initialize(bool isOpen) {
     const Builder build = [](Object& root) { UILobbySidePanel::build(root, /*canRestore=*/false); };
     m_panel = world().instantiate(build, "SidePanel", &object()).get<UILobbySidePanel>();
+    if (!isOpen)
+        m_panel->beginShut();
     gameSignals().lobbySideRefresh.connect(*this, &UILobbySide::refresh);
 }
 
 void UILobbySidePanel::onStart() {
-    m_panel->setLocalPosition(m_endPos->localPosition());
+    m_panel->setLocalPosition((m_isOpen ? m_endPos : m_startPos)->localPosition());
+    m_arrow->setScale({m_isOpen ? 1 : -1, 1});
     refresh();
 }
 

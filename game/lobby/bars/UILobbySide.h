@@ -24,6 +24,8 @@ public:
     void onRestore();
 
     void onStart() override;
+    /// Before its first frame: it begins shut.
+    void beginShut() { m_isOpen = false; }
 
 private:
     void refreshMarkPointer();
@@ -43,7 +45,8 @@ class UILobbySide final : public UIIphoneXAnchoredPositionAdjust {
 public:
     static UILobbySide& build(Object& parent);
 
-    void initialize();
+    /// The world map begins with the drawer shut, where it covers no stage button however far the map scrolls.
+    void initialize(bool isOpen = true);
     void refresh() override { m_panel->refresh(); }
 
 private:

@@ -107,7 +107,7 @@ Object& UIGoodsWindow::buildFrame(eCountType goods) {
     const bool isGold = goods == eCountType::Gold;
     Object& panel = useFrame(addWindowFrame(object(), isGold ? eString::Gold : eString::Heart, {680, 706},
                                             {*this, &UIGoodsWindow::onClickClose}));
-    m_uiWindowGoods = UIStageWindowGoods::build(panel, "Wallet", fromTop(0, -90, 260, 60), goods).object();
+    m_uiWindowGoods = UIStageWindowGoods::buildOverTopBar(object(), "Wallet", goods).object();
     return addPanel(panel, "Well", fromTop(0, 372, 624, 612), Panel::Well);
 }
 

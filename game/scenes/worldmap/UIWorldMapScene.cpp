@@ -39,7 +39,7 @@ void UIWorldMapBottom::onOpenItemShop() {
 void UIWorldMapScene::initialize(const UISceneCreateData&) {
     m_uiLobbyTop->initialize();
     m_uiWorldMapBottom->initialize();
-    m_uiLobbySide->initialize();
+    m_uiLobbySide->initialize(/*isOpen=*/false);
     m_worldMapScrollView->initialize({});
     m_uiWorldMapBottom->noAds();
 }

@@ -41,8 +41,7 @@ void UIItemShopWindow::build(Object& root) {
     auto& self = root.add<UIItemShopWindow>();
     Object& panel =
         self.useFrame(addWindowFrame(root, eShopString::ItemShop, {680, 960}, {self, &UIItemShopWindow::onClickClose}));
-    self.m_uiWindowGoods =
-        UIStageWindowGoods::build(panel, "Wallet", fromTop(0, -86, 260, 60), eCountType::Gold).object();
+    self.m_uiWindowGoods = UIStageWindowGoods::buildOverTopBar(root, "Wallet", eCountType::Gold).object();
     self.m_userItemContent = addRow(panel, "Owned", fromTop(0, 114, 624, 96));
 
     Object& well = addPanel(panel, "Well", fromTop(0, 554, 624, 752), Panel::Well);

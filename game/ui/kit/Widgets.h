@@ -24,6 +24,14 @@ struct CounterParts {
 /// A wallet pill, about 60 high, with an icon over its left end. A handler adds a plus sign at the right end.
 CounterParts addCounter(Object& parent, std::string name, const Box& box, std::string_view icon, Handler onAdd = {});
 
+/// The strip at the top of the lobby and the world map that holds the wallet, and the places of its gold, stars and
+/// hearts. A window that shows an amount puts it on the same place, so that over the dimmed bar one wallet shows.
+inline constexpr Box kTopBar = fromTop(0, 50, 720, 100);
+inline constexpr float kTopCounterHeight = 58;
+inline constexpr Box kTopGold = fromLeft(198, 0, 226, kTopCounterHeight);
+inline constexpr Box kTopStars = fromLeft(386, 0, 134, kTopCounterHeight);
+inline constexpr Box kTopHearts = fromLeft(550, 0, 178, kTopCounterHeight);
+
 struct TabParts {
     Object& object;
     Button& button;

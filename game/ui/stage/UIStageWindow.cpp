@@ -73,6 +73,7 @@ void UIStageWindow::initializePreparation() {
     }
     (m_stageResult == eStageResult::Fail ? m_objFail : m_objBeforePlay)->setActive(true);
     m_objPreparation->setActive(true);
+    m_objWallet->setActive(true);
     showTargetScore();
     m_stageWindowBoost->initialize(m_stageTableId);
 }

@@ -48,6 +48,8 @@ private:
     Ref<Object> m_effectStar;
     /// What only one layout, or for the preparation two, has.
     Ref<Object> m_objPreparation;
+    /// Over the top bar's, with the preparation.
+    Ref<Object> m_objWallet;
     Ref<Object> m_objBeforePlay;
     Ref<Object> m_objFail;
     Ref<Object> m_objClear;

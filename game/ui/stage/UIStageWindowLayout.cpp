@@ -35,9 +35,10 @@ Object& addLayout(Object& panel, const char* name) {
     return addGroup(panel, name).setActive(false);
 }
 
-void addWallet(Object& preparation) {
-    UIStageWindowGoods::build(preparation, "Gold", fromTop(-130, -92, 270, 60), eCountType::Gold);
-    UIStageWindowGoods::build(preparation, "Heart", fromTop(170, -92, 190, 60), eCountType::Heart);
+/// Shown with the preparation.
+Object& addWallet(Object& root) {
+    UIStageWindowGoods::buildOverTopBar(root, "Gold", eCountType::Gold);
+    return UIStageWindowGoods::buildOverTopBar(root, "Heart", eCountType::Heart).object().parent()->setActive(false);
 }
 
 } // namespace
@@ -59,7 +60,7 @@ void UIStageWindow::build(Object& root) {
     self.m_uiMissionGauge = UIStageWindowMissionGauge::build(panel, fromTop(16, 578, 460, 40));
 
     Object& preparation = *(self.m_objPreparation = addLayout(panel, "Preparation"));
-    addWallet(preparation);
+    self.m_objWallet = addWallet(root);
     self.m_textTargetScore = addLabel(preparation, "Target", fromTop(0, 268, 540, 56), Style::Score);
     self.m_stageWindowBoost = UIStageWinodwBoost::build(preparation, fromTop(0, 420, 540, 216));
     addMenuButton(preparation, "ItemShop", fromBottom(-236, 96, 92), Hue::Violet, eSprite::IconItems,
@@ -121,7 +122,7 @@ UIStageWindowMissionGauge& UIStageWindowMissionGauge::build(Object& parent, cons
     auto& self = root.add<UIStageWindowMissionGauge>();
     self.m_imgGauge = addGauge(root, "Gauge", {.size = box.size}, Hue::Pink);
     self.m_text = addLabel(root, "Words", at(0, 1, box.size.x - 70, 34), Style::Label);
-    addIcon(root, "Icon", fromLeft(-8, 4, 68), "icon_dancer");
+    self.m_imgDancer = addIcon(root, "Dancer", fromLeft(-8, 4, 68));
     self.m_effectGauge = addBurst(root, "Burst", 10, 240);
     return self;
 }

@@ -1,6 +1,7 @@
 #include "game/ui/stage/UIStageWindowParts.h"
 
 #include "game/data/StringHelper.h"
+#include "game/data/tables/ClubTables.h"
 #include "game/data/tables/GameTableManager.h"
 #include "game/data/user/User.h"
 #include "game/foundation/sound/SoundHelper.h"
@@ -21,7 +22,12 @@ void UIStageWindowStar::onActiveStarEvent() {
 
 void UIStageWindowMissionGauge::initialize(eStageResult result) {
     const int lastDancerStage = tables().getLatestClearDancerStageCondition();
-    int span = tables().getNotClearDancerStageCondition() - lastDancerStage;
+    const int nextDancerStage = tables().getNotClearDancerStageCondition();
+    const DancerRow* nextDancer = table<DancerTable>().getRowByStageConditionId(nextDancerStage);
+    m_imgDancer->object().setActive(nextDancer != nullptr);
+    if (nextDancer)
+        m_imgDancer->setSprite(nextDancer->ShopTexName);
+    int span = nextDancerStage - lastDancerStage;
     int progress = User::Instance().userStageData().GetLatestStageId() - lastDancerStage - 1;
     if (progress < 0 || span < 0)
         progress = span = 0;

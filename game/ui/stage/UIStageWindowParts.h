@@ -41,6 +41,8 @@ private:
 
     Ref<Image> m_imgGauge;
     Ref<Text> m_text;
+    /// The face of the dancer that the gauge leads to; hidden once every dancer has come.
+    Ref<Image> m_imgDancer;
     Ref<Object> m_effectGauge;
 };
 

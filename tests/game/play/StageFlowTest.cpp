@@ -3,10 +3,13 @@
 #include "game/field/FieldMessages.h"
 #include "game/field/effects/BlockScoreEffect.h"
 #include "game/foundation/messages/GameMsgManager.h"
+#include "game/foundation/messages/WindowMessages.h"
 #include "game/play/ePlayString.h"
 #include "game/play/hud/UIPlayScene.h"
+#include "game/services/ads/GameAdsManager.h"
 #include "tests/support/game/PlayTest.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 namespace Glimmerstep {
@@ -212,6 +215,31 @@ TEST_F(StageFlowTest, ASceneChangeInTheMiddleOfATurnLeavesNothingBehindThatActs)
         goToWorldMap();
         runFor(2);
         EXPECT_FALSE(windows().getLastWindow<GameUIWindow>());
+    }
+}
+
+TEST_F(StageFlowTest, ABoardWithNoMoveSaysSoOnceTheMessageInTheWayHasGone) {
+    const BoardText stuck{"R O Y G R O Y G R", "Y G R O Y G R O Y", "R O Y G R O Y G R",
+                          "Y G R O Y G R O Y", "R O Y G R O Y G R", "Y G R O Y G R O Y",
+                          "R O Y G R O Y G R", "Y G R O Y G R O Y", "R O Y G R O Y G R"};
+    BoardText lost(9, "# # # # # # # # #");
+    lost.front() = "R G B Y # # # # #";
+    GameAdsManager::Instance().noAds();
+    // Stuck, a reshuffle helps; lost, none can.
+    for (const auto& [drawing, announcement] :
+         {std::pair(stuck, eString::MsgNotSwap), {lost, eString::MsgNotShuffle}}) {
+        SCOPED_TRACE(StringHelper::get(announcement));
+        StageSerializeData stage = stageWith(5, kOutOfReach);
+        const StageSerializeData board = stageOf(drawing);
+        stage.stageblocks = board.stageblocks;
+        replaceStage(stage);
+        goToStage(kStage);
+        postMsg<MsgOKMessageWindow>("In the way");
+        runFor(8);
+        EXPECT_EQ(awaitMessage(), "In the way");
+        answerMessage("Ok");
+        EXPECT_EQ(awaitMessage(), StringHelper::get(announcement));
+        screenshot(fmt::format("no-move-{}", int(announcement)));
     }
 }
 

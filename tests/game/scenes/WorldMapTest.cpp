@@ -4,6 +4,8 @@
 #include "game/data/eString.h"
 #include "game/data/tables/GameTableManager.h"
 #include "game/data/tables/ShopTables.h"
+#include "game/data/tables/StageTables.h"
+#include "game/scenes/worldmap/UIWorldMapScrollView.h"
 #include "tests/support/game/GameTest.h"
 
 #include <fmt/format.h>
@@ -97,6 +99,40 @@ TEST_F(WorldMapTest, TheMapOpensAtTheStageLastPlayedOrElseAtTheLatestAndOnlyNear
     goToWorldMap();
     runFor(0.5f);
     EXPECT_TRUE(isNearTheMiddle(12));
+}
+
+// The map scrolls under the side panel, so a button that shares a column with it lies under it at some height.
+TEST_F(WorldMapTest, NoStageButtonOnAnyPageSharesAColumnWithTheSidePanelAsTheMapOpens) {
+    const auto columnOf = [](const Object& thing) {
+        const Rect rect = screenRectOf(thing);
+        return std::pair(rect.min.x, rect.max.x);
+    };
+    const auto overlap = [](std::pair<float, float> one, std::pair<float, float> other) {
+        return std::max(0.0f, std::min(one.second, other.second) - std::max(one.first, other.first));
+    };
+    // With stars every button is at its widest.
+    clearStages(table<StageTable>().maxStage());
+    goToWorldMap();
+    runFor(0.5f);
+    ASSERT_TRUE(isShown("Handle/Mark")) << "a spin waits";
+    const auto handle = columnOf(object("Side/SidePanel/Drawer/Handle"));
+    const auto mark = columnOf(object("Handle/Mark"));
+    const auto drawer = columnOf(object("Side/SidePanel/Drawer"));
+    const auto panel = std::pair(std::min({handle.first, mark.first, drawer.first}),
+                                 std::max({handle.second, mark.second, drawer.second}));
+    EXPECT_LT(handle.first, Screen::kPortrait.x) << "the handle stays on the screen";
+
+    auto& map = *object("WorldMap/Map").get<UIWorldMapScrollView>();
+    for (const WorldMapRow& page : table<WorldMapTable>()) {
+        map.setPosByLatest(page.stageIds.front());
+        runFor(0.3f);
+        for (const int stageId : page.stageIds) {
+            Object& button = object(stage(stageId));
+            const auto stars = columnOf(*button.find("Stars"));
+            const auto widest = columnOf(button);
+            EXPECT_EQ(overlap(widest, panel) + overlap(stars, panel), 0) << "stage " << stageId;
+        }
+    }
 }
 
 } // namespace

@@ -1,4 +1,6 @@
+#include "engine/draw/Image.h"
 #include "game/data/tables/AdsTables.h"
+#include "game/data/tables/ClubTables.h"
 #include "game/data/tables/GameTableManager.h"
 #include "game/data/tables/StageTables.h"
 #include "game/field/stage/StageSerialize.h"
@@ -45,17 +47,55 @@ TEST_F(StageWindowTest, TheTargetIsTheNextStarAndWithAllThreeTheBestScore) {
     }
 }
 
-TEST_F(StageWindowTest, TheGaugeCountsTheStagesFromTheLastDancerToTheNext) {
+TEST_F(StageWindowTest, TheGaugeCountsTheStagesFromTheLastDancerToTheNextAndShowsThatDancer) {
     const int last = table<StageTable>().maxStage();
-    // The dancers wait behind stages 3 and 6.
-    for (const auto& [latest, progress, span] : {std::tuple(2, 1, 3), {5, 1, 3}, {6, 2, 3}, {last, 0, 0}}) {
+    const auto faceOf = [](int dancerId) { return tableRow<DancerRow>(dancerId)->ShopTexName; };
+    // The dancers wait behind stages 3 and 6; once stage 3 is cleared the gauge leads to the one of stage 6.
+    for (const auto& [latest, progress, span, face] : {std::tuple(2, 1, 3, faceOf(2)),
+                                                       {4, 0, 3, faceOf(3)},
+                                                       {5, 1, 3, faceOf(3)},
+                                                       {6, 2, 3, faceOf(3)},
+                                                       {last, 0, 0, std::string()}}) {
         SCOPED_TRACE(latest);
         clearStages(latest == last ? last : latest - 1);
         user().userVolatileData().playLastestStageId = latest;
         openStageWindow(latest);
         EXPECT_EQ(textOf("NextDancer/Words"), StringHelper::get(eString::StageWindowMission, progress, span));
+        const Image& dancer = *object("NextDancer").find("Dancer")->get<Image>();
+        EXPECT_EQ(dancer.object().isActiveInHierarchy() ? dancer.sprite()->name : std::string(), face);
+        screenshot(fmt::format("gauge-at-{}", latest));
         press("UIStageWindow/Close");
         waitForWindowToClose(eWindow::Stage);
+    }
+}
+
+TEST_F(StageWindowTest, EveryWindowThatShowsTheWalletLaysItExactlyOverTheTopBars) {
+    openStageWindow();
+    const Rect gold = screenRectOf(object("Top/Gold"));
+    const Rect hearts = screenRectOf(object("Top/Hearts"));
+    const auto expectOver = [this](const char* path, const Rect& place) {
+        SCOPED_TRACE(path);
+        const Rect shown = screenRectOf(object(path));
+        EXPECT_LT(glm::distance(shown.min, place.min) + glm::distance(shown.max, place.max), 0.01f);
+    };
+    expectOver("UIStageWindow/Gold", gold);
+    expectOver("UIStageWindow/Heart", hearts);
+
+    // The play scene has no bar: there they stand where it would be.
+    loseStage();
+    expectOver("UIStageWindow/Gold", gold);
+    expectOver("UIStageWindow/Heart", hearts);
+    press("ItemShop");
+    waitForWindow(eWindow::Item);
+    expectOver("UIItemShopWindow/Wallet", gold);
+    screenshot("wallet-over-item-shop");
+    for (const auto& [window, place] : {std::pair(eWindow::Gold, gold), {eWindow::Heart, hearts}}) {
+        window == eWindow::Gold ? windows().openGoldWindow() : windows().openHeartWindow();
+        waitForWindow(window);
+        expectOver(window == eWindow::Gold ? "UIGoldWindow/Wallet" : "UIHeartWindow/Wallet", place);
+        screenshot(fmt::format("wallet-over-{}", FileHelper::getFileName(window)));
+        pressKey(Key::Back);
+        waitForWindowToClose(window);
     }
 }
 

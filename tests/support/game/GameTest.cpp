@@ -1,5 +1,6 @@
 #include "tests/support/game/GameTest.h"
 
+#include "engine/scene/Camera.h"
 #include "framework/core/Console.h"
 #include "game/foundation/settings/DebugSettings.h"
 #include "game/services/ads/GameAdsManager.h"
@@ -56,6 +57,14 @@ void GameTest::watchAdvert() {
 }
 
 /// Follows the window itself, since its callback may open another of the same kind.
+Rect GameTest::screenRectOf(const Object& target) {
+    const Transform toScreen = Camera::worldToScreen() * target.worldTransform();
+    const Rect rect = target.rect();
+    const Vec2 corner = toScreen(rect.min);
+    const Vec2 opposite = toScreen(rect.max);
+    return {glm::min(corner, opposite), glm::max(corner, opposite)};
+}
+
 void GameTest::pressAndOutlast(std::string_view path, std::string_view button) {
     waitForWindow(path);
     const Ref<GameUIWindow> window = windows().findOpened(path);

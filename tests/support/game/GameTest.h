@@ -42,6 +42,8 @@ public:
     /// Waits for a rewarded advert, watches it to its end and closes it.
     void watchAdvert();
 
+    /// Where it lies on the screen, as drawn.
+    static Rect screenRectOf(const Object& target);
     static UserUserData& wallet() { return user().userUserData(); }
     static GameSceneManager& scenes() { return GameSceneManager::Instance(); }
     static GameUIManager& windows() { return GameUIManager::Instance(); }
