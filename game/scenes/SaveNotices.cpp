@@ -10,22 +10,24 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 namespace Glimmerstep {
 
 void SaveNotices::initialize() {
     SaveHealth& health = SaveHealth::instance();
     if (!m_isListening) {
+        health.copyKept.connect(*this, [this] { tell(eNotice::KeptCopies); });
         health.savingFailed.connect(*this, [this] { tell(eNotice::NotSaving); });
         m_isListening = true;
     }
-    const std::vector<std::string> copies = health.takeKeptCopies();
-    if (copies.empty())
-        return;
-    m_keptCopies = fmt::format("{}", fmt::join(copies, "\n"));
-    tell(eNotice::KeptCopies);
+    if (health.hasKeptCopies())
+        tell(eNotice::KeptCopies);
 }
 
 void SaveNotices::tell(eNotice notice) {
+    if (std::ranges::find(m_notices, notice) != m_notices.end())
+        return;
     m_notices.push_back(notice);
     if (!m_isTelling) {
         m_isTelling = true;
@@ -37,20 +39,23 @@ Routine SaveNotices::coTell() {
     while (!m_notices.empty()) {
         while (GameUIManager::Instance().isOpened(eWindow::Message) || GameSceneManager::Instance().isChangingScene())
             co_await nextFrame();
-        const eNotice notice = m_notices.front();
+        const std::string text = textOf(m_notices.front());
         m_notices.pop_front();
-        // Saving may have come back meanwhile, and then there is nothing to tell.
-        if (notice == eNotice::KeptCopies || SaveHealth::instance().isFailing())
-            postMsg<MsgOKMessageWindow>(textOf(notice));
+        if (!text.empty())
+            postMsg<MsgOKMessageWindow>(text);
         co_await nextFrame();
     }
     m_isTelling = false;
 }
 
-std::string SaveNotices::textOf(eNotice notice) const {
+std::string SaveNotices::textOf(eNotice notice) {
+    SaveHealth& health = SaveHealth::instance();
     if (notice == eNotice::KeptCopies)
-        return StringHelper::get(eString::MsgEarlierProgressKept, m_keptCopies);
-    return StringHelper::get(eString::MsgProgressNotSaved);
+        return health.hasKeptCopies() ? StringHelper::get(eString::MsgEarlierProgressKept,
+                                                          fmt::format("{}", fmt::join(health.takeKeptCopies(), "\n")))
+                                      : std::string();
+    // Saving may have come back meanwhile, and then there is nothing to tell.
+    return health.isFailing() ? StringHelper::get(eString::MsgProgressNotSaved) : std::string();
 }
 
 } // namespace Glimmerstep

@@ -14,7 +14,7 @@ namespace Glimmerstep {
 /// each run of failed saves. A message waits until no other message window is open, so that none is lost.
 class SaveNotices final : public SceneSingleton<SaveNotices> {
 public:
-    /// Listens for failed saves, and tells of the copies kept so far.
+    /// Listens for kept copies and failed saves, and tells of the copies kept so far.
     void initialize();
 
 private:
@@ -22,10 +22,10 @@ private:
 
     void tell(eNotice notice);
     Routine coTell();
-    std::string textOf(eNotice notice) const;
+    /// Empty when there is nothing, or no longer anything, to tell.
+    static std::string textOf(eNotice notice);
 
     std::deque<eNotice> m_notices;
-    std::string m_keptCopies;
     bool m_isListening = false;
     bool m_isTelling = false;
 };

@@ -10,6 +10,7 @@ SaveHealth& SaveHealth::instance() {
 
 void SaveHealth::keptCopy(std::string where) {
     m_keptCopies.push_back(std::move(where));
+    copyKept.emit();
 }
 
 void SaveHealth::flushed(bool isFlushed) {

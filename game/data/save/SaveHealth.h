@@ -17,8 +17,11 @@ public:
 
     /// Where a copy of progress that could not be read is kept.
     void keptCopy(std::string where);
+    bool hasKeptCopies() const { return !m_keptCopies.empty(); }
     /// The copies kept since the last call.
     std::vector<std::string> takeKeptCopies() { return std::exchange(m_keptCopies, {}); }
+    /// At each copy that is kept.
+    Signal<> copyKept;
 
     /// Is told of every flush of the player's records.
     void flushed(bool isFlushed);

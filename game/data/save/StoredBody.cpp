@@ -69,6 +69,8 @@ bool fillObject(Tree& given, const Tree& defaults) {
             isWhole = false;
         } else if (given[name].is_array() && model.is_array()) {
             isWhole = fillEntries(given[name], model) && isWhole;
+        } else if (given[name].is_object() && model.is_object()) {
+            isWhole = fillObject(given[name], model) && isWhole;
         }
     }
     return isWhole;

@@ -71,14 +71,30 @@ void keepUnreadable(std::string_view key, const std::string& text) {
 
 /// The body that a stored or uploaded text holds, over today's defaults; nothing when it has less than `least` of its
 /// members or a value of the wrong kind.
-template <class Record>
-std::optional<typename Record::Data> readBody(std::string_view json, StoredBody::eCoverage least) {
-    Record defaults;
-    defaults.Initialize();
-    const std::optional<StoredBody> body = StoredBody::layOver(json, Json::write(defaults.m_data));
+template <class Body>
+std::optional<Body> readBody(std::string_view json, const Body& defaults, StoredBody::eCoverage least) {
+    const std::optional<StoredBody> body = StoredBody::layOver(json, Json::write(defaults));
     if (!body || body->coverage < least)
         return std::nullopt;
-    return Json::tryRead<typename Record::Data>(body->json);
+    return Json::tryRead<Body>(body->json);
+}
+
+template <class Record>
+typename Record::Data defaultsOf() {
+    Record record;
+    record.Initialize();
+    return record.m_data;
+}
+
+template <class Record>
+std::optional<typename Record::Data> readBody(std::string_view json, StoredBody::eCoverage least) {
+    return readBody(json, defaultsOf<Record>(), least);
+}
+
+/// Nothing unless the text has every member, for a missing list would take every purchase away.
+std::optional<RestoreData> readRestoreData(std::string_view json) {
+    const RestoreData defaults{.ClubData = defaultsOf<ClubData>(), .DecoData = defaultsOf<DecoData>()};
+    return readBody(json, defaults, StoredBody::eCoverage::Whole);
 }
 
 void writeText(eDataKeyIndex key, std::string_view json) {
@@ -224,14 +240,14 @@ void UserSerialize::SetRestoreData(const RestoreData& loadData) {
 }
 
 bool UserSerialize::SetRestoreData(std::string_view json) {
-    const auto loadData = Json::tryRead<RestoreData>(json);
+    const std::optional<RestoreData> loadData = readRestoreData(json);
     if (loadData)
         SetRestoreData(*loadData);
     return loadData.has_value();
 }
 
 std::optional<std::string> UserSerialize::GetCompareRestoredData(std::string_view json) {
-    const std::optional<RestoreData> loadData = json.empty() ? std::nullopt : Json::tryRead<RestoreData>(json);
+    const std::optional<RestoreData> loadData = json.empty() ? std::nullopt : readRestoreData(json);
     if (!json.empty() && !loadData)
         return std::nullopt;
     return Json::write(GetCompareRestoredData(loadData));

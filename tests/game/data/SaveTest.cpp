@@ -295,9 +295,16 @@ TEST_F(SaveTest, TheSoundOptionsApplyAtStartAndAfterACloudLoad) {
 TEST_F(SaveTest, RestoredPurchasesAreThoseThatBothSidesHave) {
     UserSerialize store;
     ASSERT_FALSE(store.SetRestoreData("{"));
-    ASSERT_TRUE(
+    // Without its club list it would take every club away.
+    ASSERT_FALSE(
         store.SetRestoreData(R"({"DecoData":{"m_decos":[{"m_idx":1,"m_isBuy":true},{"m_idx":2,"m_isBuy":true}]},)"
                              R"("IsNoAds":true})"));
+    RestoreData restored = store.GetCompareRestoredData(std::nullopt);
+    ASSERT_FALSE(restored.IsNoAds);
+    findEntry(restored.DecoData.m_decos, 1)->m_isBuy = true;
+    findEntry(restored.DecoData.m_decos, 2)->m_isBuy = true;
+    restored.IsNoAds = true;
+    ASSERT_TRUE(store.SetRestoreData(Json::write(restored)));
     EXPECT_TRUE(store.GetCompareRestoredData(std::nullopt).IsNoAds);
 
     const RestoreData both = store.GetCompareRestoredData(
