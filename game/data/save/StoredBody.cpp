@@ -30,51 +30,56 @@ bool hasMembersOf(const Tree& entry, const Tree& model) {
     return std::ranges::all_of(model.items(), [&](const auto& member) { return has(entry, member.key()); });
 }
 
-/// The default entry with the same id, where entries have one.
-const Tree* sameEntry(const Tree& entry, const Tree& defaults) {
-    for (const char* idName : {"m_idx", "m_id"}) {
-        if (!has(entry, idName))
-            continue;
-        const auto found = std::ranges::find_if(defaults, [&](const Tree& model) {
-            return model.is_object() && has(model, idName) && model[idName] == entry[idName];
-        });
-        return found != defaults.end() ? &*found : nullptr;
-    }
+/// The member that identifies the entries of a list like this one; null when they have none.
+const char* idNameOf(const Tree& model) {
+    for (const char* idName : {"m_idx", "m_id"})
+        if (has(model, idName))
+            return idName;
     return nullptr;
 }
 
-bool fillObject(Tree& given, const Tree& defaults);
-
-/// Entries are told against the first default one, for all of a list's entries have the same members.
-bool fillEntries(Tree& entries, const Tree& defaults) {
-    if (defaults.empty() || !defaults.front().is_object())
-        return true;
+/// Lays default members under the given ones, and notes what the given ones lacked.
+struct Filling {
     bool isWhole = true;
-    for (Tree& entry : entries) {
-        if (!entry.is_object())
-            continue;
-        isWhole = hasMembersOf(entry, defaults.front()) && isWhole;
-        if (const Tree* model = sameEntry(entry, defaults))
-            fillObject(entry, *model);
-    }
-    return isWhole;
-}
+    /// False once an entry lacks the id that would tell where it belongs.
+    bool isPlaceable = true;
 
-/// False when a member was missing, here or in an entry.
-bool fillObject(Tree& given, const Tree& defaults) {
-    bool isWhole = true;
-    for (const auto& [name, model] : defaults.items()) {
-        if (!has(given, name)) {
-            given[name] = model;
-            isWhole = false;
-        } else if (given[name].is_array() && model.is_array()) {
-            isWhole = fillEntries(given[name], model) && isWhole;
-        } else if (given[name].is_object() && model.is_object()) {
-            isWhole = fillObject(given[name], model) && isWhole;
+    void fillObject(Tree& given, const Tree& defaults) {
+        for (const auto& [name, model] : defaults.items()) {
+            if (!has(given, name)) {
+                given[name] = model;
+                isWhole = false;
+            } else if (given[name].is_array() && model.is_array()) {
+                fillEntries(given[name], model);
+            } else if (given[name].is_object() && model.is_object()) {
+                fillObject(given[name], model);
+            }
         }
     }
-    return isWhole;
-}
+
+    /// Entries are told against the first default one, for all of a list's entries have the same members.
+    void fillEntries(Tree& entries, const Tree& defaults) {
+        if (defaults.empty() || !defaults.front().is_object())
+            return;
+        const char* idName = idNameOf(defaults.front());
+        for (Tree& entry : entries) {
+            if (!entry.is_object())
+                continue;
+            isWhole = hasMembersOf(entry, defaults.front()) && isWhole;
+            if (!idName)
+                continue;
+            if (!has(entry, idName)) {
+                isPlaceable = false;
+                continue;
+            }
+            const auto model = std::ranges::find_if(defaults, [&](const Tree& other) {
+                return other.is_object() && other.value(idName, Tree()) == entry[idName];
+            });
+            if (model != defaults.end())
+                fillObject(entry, *model);
+        }
+    }
+};
 
 } // namespace
 
@@ -86,8 +91,11 @@ std::optional<StoredBody> StoredBody::layOver(std::string_view given, std::strin
     const bool hasAny = model->empty() || std::ranges::any_of(model->items(), [&](const auto& member) {
                             return has(*body, member.key());
                         });
-    const bool isWhole = fillObject(*body, *model);
-    const eCoverage coverage = !hasAny ? eCoverage::None : isWhole ? eCoverage::Whole : eCoverage::Part;
+    Filling filling;
+    filling.fillObject(*body, *model);
+    const eCoverage coverage = !hasAny || !filling.isPlaceable ? eCoverage::None
+                               : filling.isWhole               ? eCoverage::Whole
+                                                               : eCoverage::Part;
     return StoredBody{textOf(*body), coverage};
 }
 

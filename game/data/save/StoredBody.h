@@ -11,7 +11,7 @@ namespace Glimmerstep {
 /// lacks keeps its default rather than the empty value of a new body.
 struct StoredBody {
     enum class eCoverage {
-        None, ///< Not one member of the defaults: nothing of the player's is in it.
+        None, ///< Nothing of the player's can be placed: not one member of the defaults, or an entry without its id.
         Part, ///< Some members, or an entry of a list lacks some of its own.
         Whole,
     };

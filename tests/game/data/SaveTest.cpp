@@ -177,6 +177,13 @@ TEST_F(SaveTest, AnUnreadableRecordGivesTheDefaultsAndIsKept) {
     EXPECT_EQ(preferences().getString("UserData.unreadable4"), damaged[3]);
     EXPECT_EQ(preferences().getString("UserData.unreadable5"), damaged[4]);
     EXPECT_EQ(preferences().getString("UserData.unreadable6"), damaged[5]);
+
+    user().userStageData().ClearStage(1);
+    storeJson("StageData", R"({"m_stages":[{"m_star":3},{"m_idx":2,"m_star":3}]})");
+    restartGame();
+    EXPECT_FALSE(user().userStageData().IsClearStage(1));
+    EXPECT_EQ(user().userStageData().GetStar(2), 0);
+    EXPECT_TRUE(preferences().hasKey("StageData.unreadable"));
 }
 
 TEST_F(SaveTest, AMemberThatARecordLacksTakesItsDefault) {
