@@ -10,9 +10,17 @@ namespace {
 
 using Tree = nlohmann::json;
 
+/// Deeper than any save goes. Writing a deeper tree would recurse as deep, and could run out of stack.
+constexpr int kDeepest = 16;
+
 std::optional<Tree> parseObject(std::string_view text) {
-    Tree tree = Tree::parse(text, nullptr, false);
-    if (!tree.is_object())
+    bool isTooDeep = false;
+    const Tree::parser_callback_t limitDepth = [&isTooDeep](int depth, Tree::parse_event_t, Tree&) {
+        isTooDeep = isTooDeep || depth > kDeepest;
+        return !isTooDeep;
+    };
+    Tree tree = Tree::parse(text, limitDepth, false);
+    if (isTooDeep || !tree.is_object())
         return std::nullopt;
     return tree;
 }

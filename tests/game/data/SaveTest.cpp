@@ -282,7 +282,8 @@ TEST_F(SaveTest, ABadCloudSaveChangesNothing) {
           encipher(allButTheLast + R"("TutorialData":{"m_tutorials":7}})"), encipher(allEmpty),
           encipher(allButTheLast + R"("TutorialData":{}})"), encipher(replaced(R"("m_heart":)", R"("m_lives":)")),
           encipher(replaced(R"({"m_idx":)", R"({"m_id":)")), encipher(replaced(R"(,"m_isBuy":true)", "")),
-          encipher(replaced(R"("m_gold":)", R"("m_coins":)"))}) {
+          encipher(replaced(R"("m_gold":)", R"("m_coins":)")),
+          encipher(allButTheLast + R"("Deep":)" + std::string(100'000, '[') + std::string(100'000, ']') + "}")}) {
         EXPECT_FALSE(download(blob)) << AES::Decode(blob, GameConstants::AES_IV(), GameConstants::AES_KEY());
         EXPECT_EQ(storedTexts(), before);
     }
