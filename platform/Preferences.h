@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Platform {
 
@@ -23,6 +24,10 @@ public:
         virtual Values load() = 0;
         /// Stores all of the changes, or reports why not, stores none and returns false.
         virtual bool store(const Changes& changes) = 0;
+        /// Where the values are kept, as a person would look for them.
+        virtual std::string location() const { return {}; }
+        /// Where `load` put earlier values that could not be read before it began anew.
+        virtual std::vector<std::string> setAside() const { return {}; }
     };
 
     /// Preferences that are forgotten when the run ends.
@@ -35,6 +40,11 @@ public:
     std::string getString(std::string_view key, std::string_view fallback = {}) const;
     /// The fallback also stands in for a value that is not a number.
     int getInt(std::string_view key, int fallback = 0) const;
+
+    /// Where the preferences are kept between runs; empty when they are forgotten.
+    std::string location() const { return m_storage ? m_storage->location() : std::string(); }
+    /// Where earlier preferences that could not be read were put when these were opened; empty when none were.
+    std::vector<std::string> setAside() const { return m_storage ? m_storage->setAside() : std::vector<std::string>(); }
 
     void setString(std::string_view key, std::string value);
     void setInt(std::string_view key, int value);

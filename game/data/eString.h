@@ -81,6 +81,8 @@ enum class eString {
     MsgLoadRestoreSuccess = 178,
     MsgLoadRestoreFail = 179,
     MsgAskLoadRestore = 180,
+    MsgEarlierProgressKept = 1900,
+    MsgProgressNotSaved = 1901,
 };
 
 } // namespace Glimmerstep

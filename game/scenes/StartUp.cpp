@@ -2,6 +2,7 @@
 
 #include "engine/core/Runtime.h"
 #include "game/club/scheduler/GameSchedulerManager.h"
+#include "game/data/save/SaveHealth.h"
 #include "game/data/save/UserSerialize.h"
 #include "game/data/tables/GameTableManager.h"
 #include "game/data/user/User.h"
@@ -11,12 +12,15 @@
 #include "game/foundation/settings/DebugSettings.h"
 #include "game/foundation/settings/GameSettings.h"
 #include "game/foundation/sound/SoundManager.h"
+#include "game/scenes/SaveNotices.h"
 #include "game/scenes/Scene.h"
 #include "game/services/InAppManager.h"
 #include "game/services/ads/GameAdsManager.h"
 #include "game/services/net/GameServerManager.h"
 #include "game/services/social/GameSocialManager.h"
 #include "game/ui/GameUIManager.h"
+#include "platform/Preferences.h"
+#include "platform/Services.h"
 
 #include <exception>
 
@@ -39,6 +43,8 @@ bool endRunOnFailure(const Action& step) {
 }
 
 void loadPlayer() {
+    for (std::string& copy : platform().preferences().setAside())
+        SaveHealth::instance().keptCopy(std::move(copy));
     UserSerialize store;
     store.ReadAllData();
     User::Instance().Deserialize(store, false);
@@ -69,6 +75,7 @@ bool StartUp::loadGame() {
         SoundManager::Instance().initialize();
         GameAdsManager::Instance().initialize(User::Instance().userUserData().isNoAds());
         GameAdsManager::Instance().hideBanner();
+        SaveNotices::Instance().initialize();
         Runtime::singleton<Progress>().isGameLoaded = true;
     });
 }

@@ -10,6 +10,8 @@
 
 #include <cerrno>
 #include <cstring>
+#include <string>
+#include <vector>
 
 namespace Platform {
 
@@ -20,14 +22,19 @@ namespace {
 class SqliteError : public std::runtime_error {
 public:
     explicit SqliteError(sqlite3* database)
-        : std::runtime_error(sqlite3_errmsg(database)), m_code(sqlite3_errcode(database)) {}
+        : std::runtime_error(describe(database)), m_code(sqlite3_errcode(database)) {}
 
-    /// Whether the trouble lies with the machine at this moment, so that the file itself may well be sound.
-    bool isPassing() const {
-        return m_code == SQLITE_BUSY || m_code == SQLITE_FULL || m_code == SQLITE_IOERR || m_code == SQLITE_NOMEM;
-    }
+    /// Whether SQLite found the file itself damaged. Any other trouble, such as a file that this account may not
+    /// open, a lock or a full disk, lies outside it, and the file may well be sound.
+    bool isDamage() const { return m_code == SQLITE_CORRUPT || m_code == SQLITE_NOTADB; }
 
 private:
+    static std::string describe(sqlite3* database) {
+        const int reason = sqlite3_system_errno(database);
+        return reason != 0 ? fmt::format("{} ({})", sqlite3_errmsg(database), std::strerror(reason))
+                           : sqlite3_errmsg(database);
+    }
+
     int m_code;
 };
 
@@ -80,7 +87,7 @@ FileDescriptor lockAgainstOtherCopies(const fs::path& file) {
 }
 
 /// Renames the database and its journals to a name that nothing has yet, and returns that name.
-fs::path setAside(const fs::path& file) {
+fs::path moveAside(const fs::path& file) {
     fs::path aside;
     for (int number = 1; aside.empty() || fs::exists(aside); ++number)
         aside = fmt::format("{}.damaged-{}", file.string(), number);
@@ -104,6 +111,9 @@ public:
         }
     }
 
+    std::string location() const override { return m_file.string(); }
+    std::vector<std::string> setAside() const override { return m_setAside; }
+
     bool store(const Preferences::Changes& changes) override {
         try {
             write(changes);
@@ -120,13 +130,14 @@ private:
         try {
             return read();
         } catch (const SqliteError& error) {
-            if (error.isPassing())
+            if (!error.isDamage())
                 throw;
             // Closing would otherwise fold the journal into the damaged file and delete it.
             sqlite3_db_config(m_database.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
             m_database.reset();
+            m_setAside.push_back(moveAside(m_file).string());
             m_reportProblem(fmt::format("Could not read {} ({}); it is kept as {}.", m_file.string(), error.what(),
-                                        setAside(m_file).string()));
+                                        m_setAside.back()));
             return read();
         }
     }
@@ -171,6 +182,7 @@ private:
     fs::path m_file;
     std::function<void(const std::string&)> m_reportProblem;
     FileDescriptor m_lock;
+    std::vector<std::string> m_setAside;
     std::unique_ptr<sqlite3, decltype(&sqlite3_close)> m_database{nullptr, sqlite3_close};
 };
 

@@ -98,7 +98,7 @@ TEST_F(LocalServicesTest, TheProfileKeepsTheBestScoresAndProgressAcrossRuns) {
     EXPECT_THAT(screens.achievements, ElementsAre(testing::Pair("first", 100)));
 }
 
-TEST_F(LocalServicesTest, ASlotHoldsAnyBytesAndATruncatedOneIsNotRead) {
+TEST_F(LocalServicesTest, ASlotHoldsAnyBytesAndADamagedOneIsThereButCannotBeRead) {
     SlotFiles slots(folder.path());
     const auto describe = [&](const std::string& name) {
         std::string text = "not opened";
@@ -117,7 +117,10 @@ TEST_F(LocalServicesTest, ASlotHoldsAnyBytesAndATruncatedOneIsNotRead) {
     EXPECT_EQ(describe("save"), "639000000000000001:a\nb\xff");
 
     std::filesystem::resize_file(folder / "save.slot", file_size(folder / "save.slot") - 1);
-    EXPECT_EQ(describe("save"), "0:not read");
+    EXPECT_EQ(describe("save"), "639000000000000001:not read");
+
+    std::filesystem::resize_file(folder / "save.slot", 20);
+    EXPECT_THAT(describe("save"), testing::MatchesRegex("6[0-9]{17}:not read"));
 }
 
 TEST_F(LocalServicesTest, TheAnalyticsLogStaysBoundedAndKeepsWholeRecentLines) {

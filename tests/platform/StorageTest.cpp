@@ -2,37 +2,38 @@
 #include "platform/Preferences.h"
 #include "platform/StartupError.h"
 #include "platform/desktop/Desktop.h"
+#include "tests/support/platform/FullDisk.h"
 #include "tests/support/platform/TempFolder.h"
 
 #include <gmock/gmock.h>
-#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
+#include <functional>
 
 namespace Platform {
 namespace {
 
 using testing::ElementsAre;
+using Testing::FullDisk;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
 
-/// While it lives, no file can be written past its first byte.
-class FullDisk {
-public:
-    FullDisk() {
-        getrlimit(RLIMIT_FSIZE, &m_limit);
-        const rlimit full{1, m_limit.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &full);
+/// Runs `attempt` in a child process, as an account that owns none of the files when this one is root, and gives its
+/// exit status.
+int asAnotherAccount(const std::function<int()>& attempt) {
+    constexpr uid_t kNobody = 65534;
+    const pid_t child = fork();
+    if (child == 0) {
+        if (getuid() == 0 && (setgid(kNobody) != 0 || setuid(kNobody) != 0))
+            _exit(EXIT_FAILURE);
+        _exit(attempt());
     }
-    ~FullDisk() {
-        setrlimit(RLIMIT_FSIZE, &m_limit);
-        std::signal(SIGXFSZ, m_handler);
-    }
-
-private:
-    rlimit m_limit{};
-    sighandler_t m_handler = std::signal(SIGXFSZ, SIG_IGN);
-};
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
 
 class StorageTest : public testing::Test {
 protected:
@@ -115,6 +116,44 @@ TEST_F(StorageTest, EveryDamagedDatabaseIsKeptUnderANameOfItsOwn) {
     EXPECT_EQ(readFile(folder / "preferences.db.damaged-1"), std::string(2000, 'x').append("1"));
     EXPECT_EQ(readFile(folder / "preferences.db.damaged-2"), std::string(2000, 'x').append("2"));
     EXPECT_THAT(problems, ElementsAre(HasSubstr("damaged-1"), HasSubstr("damaged-2")));
+}
+
+TEST_F(StorageTest, ADatabaseThatCannotBeOpenedIsLeftAsItIsAndStopsTheStart) {
+    restart().setString("Run", "mine");
+    services.reset();
+    const std::filesystem::path file = folder / "preferences.db";
+    const std::optional<std::string> before = readFile(file);
+    std::filesystem::remove(folder / "preferences.lock");
+    std::filesystem::permissions(folder.path(), std::filesystem::perms::all);
+    std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    if (getuid() != 0)
+        std::filesystem::permissions(file, std::filesystem::perms::none);
+
+    const int status = asAnotherAccount([&] {
+        try {
+            makeDesktop(options);
+        } catch (const StartupError& error) {
+            const std::string message = error.what();
+            return message.find(file.string()) != std::string::npos &&
+                           message.find("ermission denied") != std::string::npos
+                       ? 0
+                       : 2;
+        }
+        return 1;
+    });
+    EXPECT_EQ(status, 0);
+    std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    EXPECT_TRUE(readFile(file) == before) << "the database has changed";
+    EXPECT_FALSE(std::filesystem::exists(folder / "preferences.db.damaged-1"));
+    EXPECT_EQ(restart().getString("Run"), "mine");
+
+    services.reset();
+    std::filesystem::rename(file, folder / "mine.db");
+    std::filesystem::create_directory(file);
+    EXPECT_THAT([&] { restart(); }, ThrowsMessage<StartupError>(HasSubstr(file.string())));
+    EXPECT_TRUE(std::filesystem::is_directory(file));
+    EXPECT_FALSE(std::filesystem::exists(folder / "preferences.db.damaged-1"));
+    EXPECT_THAT(problems, testing::IsEmpty());
 }
 
 TEST_F(StorageTest, ASecondCopyIsRefusedUnlessItsPreferencesAreThrownAway) {

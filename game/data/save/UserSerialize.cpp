@@ -3,6 +3,8 @@
 #include "engine/core/Runtime.h"
 #include "framework/core/Console.h"
 #include "framework/tables/AES.h"
+#include "game/data/save/SaveHealth.h"
+#include "game/data/save/StoredBody.h"
 #include "game/foundation/GameConstants.h"
 #include "platform/Preferences.h"
 #include "platform/Services.h"
@@ -10,28 +12,35 @@
 namespace Glimmerstep {
 namespace {
 
-/// The cloud save. Its members are optional so that a missing one can be told from an empty one.
+/// The cloud save: one member per record, named after the record but for the tutorials.
 struct GoogleCloudData {
-    std::optional<Glimmerstep::StageData::Data> StageData;
-    std::optional<Glimmerstep::ClubData::Data> ClubData;
-    std::optional<Glimmerstep::DancerData::Data> DancerData;
-    std::optional<Glimmerstep::DecoData::Data> DecoData;
-    std::optional<Glimmerstep::ItemData::Data> ItemData;
-    std::optional<Glimmerstep::UserData::Data> UserData;
-    std::optional<Glimmerstep::RouletteData::Data> RouletteData;
-    std::optional<Glimmerstep::ScheduleWorkData::Data> ScheduleWorkData;
-    std::optional<Glimmerstep::CouponData::Data> CouponData;
-    std::optional<Glimmerstep::TutorialData::Data> TutorialData;
+    Glimmerstep::StageData::Data StageData;
+    Glimmerstep::ClubData::Data ClubData;
+    Glimmerstep::DancerData::Data DancerData;
+    Glimmerstep::DecoData::Data DecoData;
+    Glimmerstep::ItemData::Data ItemData;
+    Glimmerstep::UserData::Data UserData;
+    Glimmerstep::RouletteData::Data RouletteData;
+    Glimmerstep::ScheduleWorkData::Data ScheduleWorkData;
+    Glimmerstep::CouponData::Data CouponData;
+    Glimmerstep::TutorialData::Data TutorialData;
     JSON_FIELDS(StageData, ClubData, DancerData, DecoData, ItemData, UserData, RouletteData, ScheduleWorkData,
                 CouponData, TutorialData)
 
     template <class Record>
     auto& bodyOf(const Record&) {
-        return std::get<std::optional<typename Record::Data>&>(std::tie(StageData, ClubData, DancerData, DecoData,
-                                                                        ItemData, UserData, RouletteData,
-                                                                        ScheduleWorkData, CouponData, TutorialData));
+        return std::get<typename Record::Data&>(std::tie(StageData, ClubData, DancerData, DecoData, ItemData, UserData,
+                                                         RouletteData, ScheduleWorkData, CouponData, TutorialData));
     }
 };
+
+/// The text of one record in the members of a cloud save; null when it lacks the record.
+const std::string* recordText(const std::map<std::string, std::string, std::less<>>& members, eDataKeyIndex key) {
+    const std::string_view name =
+        key == eDataKeyIndex::Tutorial ? "TutorialData" : eDataKey::Key[static_cast<std::size_t>(key)];
+    const auto found = members.find(name);
+    return found != members.end() ? &found->second : nullptr;
+}
 
 Platform::Preferences& preferences() {
     return platform().preferences();
@@ -56,6 +65,36 @@ void keepUnreadable(std::string_view key, const std::string& text) {
         spareKey = fmt::format("{}.unreadable{}", key, number);
     preferences().setString(spareKey, text);
     Console::warning("The saved {0} cannot be read; it is kept as {1}", key, spareKey);
+    SaveHealth::instance().keptCopy(
+        preferences().location().empty() ? spareKey : fmt::format("{0} ({1})", preferences().location(), spareKey));
+}
+
+/// The body that a stored or uploaded text holds, over today's defaults; nothing when it has less than `least` of its
+/// members or a value of the wrong kind.
+template <class Body>
+std::optional<Body> readBody(std::string_view json, const Body& defaults, StoredBody::eCoverage least) {
+    const std::optional<StoredBody> body = StoredBody::layOver(json, Json::write(defaults));
+    if (!body || body->coverage < least)
+        return std::nullopt;
+    return Json::tryRead<Body>(body->json);
+}
+
+template <class Record>
+typename Record::Data defaultsOf() {
+    Record record;
+    record.Initialize();
+    return record.m_data;
+}
+
+template <class Record>
+std::optional<typename Record::Data> readBody(std::string_view json, StoredBody::eCoverage least) {
+    return readBody(json, defaultsOf<Record>(), least);
+}
+
+/// Nothing unless the text has every member, for a missing list would take every purchase away.
+std::optional<RestoreData> readRestoreData(std::string_view json) {
+    const RestoreData defaults{.ClubData = defaultsOf<ClubData>(), .DecoData = defaultsOf<DecoData>()};
+    return readBody(json, defaults, StoredBody::eCoverage::Whole);
 }
 
 void writeText(eDataKeyIndex key, std::string_view json) {
@@ -63,7 +102,9 @@ void writeText(eDataKeyIndex key, std::string_view json) {
 }
 
 bool flush() {
-    return preferences().flush();
+    const bool isFlushed = preferences().flush();
+    SaveHealth::instance().flushed(isFlushed);
+    return isFlushed;
 }
 
 /// Hands the record to the preferences, for the next flush.
@@ -73,14 +114,14 @@ void stage(const Record& record) {
 }
 
 /// Merges the stored body onto the defaults and hands the result to the preferences. False when nothing was stored,
-/// or nothing that can be read.
+/// or nothing that can be read: a record with none of its members holds none of the player's progress either.
 template <class Record>
 bool readStored(Record& record) {
     const std::string_view key = keyText(Record::kKey);
     if (!preferences().hasKey(key))
         return false;
     const std::string text = preferences().getString(key);
-    const auto body = Json::tryRead<typename Record::Data>(decipher(text));
+    const auto body = readBody<Record>(decipher(text), StoredBody::eCoverage::Part);
     if (!body) {
         keepUnreadable(key, text);
         return false;
@@ -167,11 +208,14 @@ std::string UserSerialize::SerializeCloudData() {
 }
 
 bool UserSerialize::DeserializeCloudData(std::string_view json) {
-    GoogleCloudData cloud = Json::tryRead<GoogleCloudData>(json).value_or(GoogleCloudData());
+    const auto members = StoredBody::members(json);
     UserSerialize loaded;
-    bool isWhole = true;
-    loaded.forEachRecord([&](auto& record) {
-        if (const auto& body = cloud.bodyOf(record))
+    bool isWhole = members.has_value();
+    loaded.forEachRecord([&]<class Record>(Record& record) {
+        const std::string* text = members ? recordText(*members, Record::kKey) : nullptr;
+        // A save that some fault emptied would otherwise replace the player's progress with the tables' defaults.
+        const auto body = text ? readBody<Record>(*text, StoredBody::eCoverage::Whole) : std::nullopt;
+        if (body)
             record.SetData(*body);
         else
             isWhole = false;
@@ -196,14 +240,14 @@ void UserSerialize::SetRestoreData(const RestoreData& loadData) {
 }
 
 bool UserSerialize::SetRestoreData(std::string_view json) {
-    const auto loadData = Json::tryRead<RestoreData>(json);
+    const std::optional<RestoreData> loadData = readRestoreData(json);
     if (loadData)
         SetRestoreData(*loadData);
     return loadData.has_value();
 }
 
 std::optional<std::string> UserSerialize::GetCompareRestoredData(std::string_view json) {
-    const std::optional<RestoreData> loadData = json.empty() ? std::nullopt : Json::tryRead<RestoreData>(json);
+    const std::optional<RestoreData> loadData = json.empty() ? std::nullopt : readRestoreData(json);
     if (!json.empty() && !loadData)
         return std::nullopt;
     return Json::write(GetCompareRestoredData(loadData));

@@ -68,13 +68,13 @@ public:
 
     /// Takes restored purchases in. The no-adverts flag is written by the next save of the user record.
     void SetRestoreData(const RestoreData& loadData);
-    /// False, with nothing changed, when the text is no `RestoreData`.
+    /// False, with nothing changed, when the text is no whole `RestoreData`.
     [[nodiscard]] bool SetRestoreData(std::string_view json);
     /// This store's purchases, less those that `loadData` does not have too. Its own records change with them, but
     /// are not written.
     RestoreData GetCompareRestoredData(const std::optional<RestoreData>& loadData);
     /// The same in JSON, where an empty text is no `RestoreData`. Nothing, with nothing changed, when the text is
-    /// neither empty nor a `RestoreData`.
+    /// neither empty nor a whole `RestoreData`.
     std::optional<std::string> GetCompareRestoredData(std::string_view json);
 
 private:

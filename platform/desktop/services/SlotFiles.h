@@ -7,7 +7,8 @@
 namespace Platform {
 
 /// Saved games as one file per slot: a line of metadata, then the bytes. With one device there is never a conflict.
-/// A damaged slot opens as an empty one, so that it can be written again, and cannot be read.
+/// A damaged slot opens like any that was written, so that the player hears that it cannot be read, and can be
+/// written again.
 class SlotFiles final : public SavedGames {
 public:
     explicit SlotFiles(std::filesystem::path folder) : m_folder(std::move(folder)) {}

@@ -2,6 +2,7 @@
 #include "framework/tables/AES.h"
 #include "game/data/save/UserSerialize.h"
 #include "game/data/tables/GameTableManager.h"
+#include "game/data/tables/StageTables.h"
 #include "game/foundation/GameConstants.h"
 #include "game/foundation/sound/SoundManager.h"
 #include "game/foundation/sound/Speaker.h"
@@ -157,8 +158,12 @@ TEST_F(SaveTest, ProgressFollowsItsIdWhenTheTableChanges) {
 
 TEST_F(SaveTest, AnUnreadableRecordGivesTheDefaultsAndIsKept) {
     const int defaultHeart = user().userUserData().Heart();
-    const std::string damaged[] = {"not a cipher text", encipher(R"({"m_heart":)"), encipher(R"({"m_heart":"many"})"),
-                                   encipher("null")};
+    const std::string damaged[] = {"not a cipher text",
+                                   encipher(R"({"m_heart":)"),
+                                   encipher(R"({"m_heart":"many"})"),
+                                   encipher("null"),
+                                   encipher("{}"),
+                                   encipher(R"({"m_unknown":1,"m_heart":null})")};
     for (const std::string& text : damaged) {
         preferences().setString("UserData", text);
         restartGame();
@@ -170,6 +175,36 @@ TEST_F(SaveTest, AnUnreadableRecordGivesTheDefaultsAndIsKept) {
     EXPECT_EQ(preferences().getString("UserData.unreadable2"), damaged[1]);
     EXPECT_EQ(preferences().getString("UserData.unreadable3"), damaged[2]);
     EXPECT_EQ(preferences().getString("UserData.unreadable4"), damaged[3]);
+    EXPECT_EQ(preferences().getString("UserData.unreadable5"), damaged[4]);
+    EXPECT_EQ(preferences().getString("UserData.unreadable6"), damaged[5]);
+
+    user().userStageData().ClearStage(1);
+    storeJson("StageData", R"({"m_stages":[{"m_star":3},{"m_idx":2,"m_star":3}]})");
+    restartGame();
+    EXPECT_FALSE(user().userStageData().IsClearStage(1));
+    EXPECT_EQ(user().userStageData().GetStar(2), 0);
+    EXPECT_TRUE(preferences().hasKey("StageData.unreadable"));
+}
+
+TEST_F(SaveTest, AMemberThatARecordLacksTakesItsDefault) {
+    storeJson("UserData", R"({"m_gold":"77","m_star":4})");
+    storeJson("RouletteData", R"({"m_isShowAdsRoulette":true})");
+    storeJson("ClubData", R"({"m_clubs":[{"m_idx":1,"m_curGold":"40"},{"m_idx":2,"m_goldBoxLevel":2}]})");
+    storeJson("ItemData", R"({"m_items":[{"m_idx":1},{"m_idx":2,"m_itemCount":1}]})");
+    restartGame();
+
+    EXPECT_EQ(user().userUserData().Gold(), 77);
+    EXPECT_EQ(user().userUserData().Star(), 4);
+    EXPECT_EQ(user().userUserData().Heart(), tables().getCommonIntValue(eCommon::DefaultHeart));
+    EXPECT_TRUE(user().userUserData().isOnBgm());
+    EXPECT_EQ(user().userRouletteData().rouletteCount(), tables().getCommonIntValue(eCommon::RouletteCount));
+    EXPECT_TRUE(user().userClubData().IsBuy(1));
+    EXPECT_EQ(user().userClubData().GetCurrentGold(1), 40);
+    EXPECT_FALSE(user().userClubData().IsBuy(2));
+    EXPECT_EQ(user().userClubData().GetGoldBoxLevel(2), 2);
+    EXPECT_EQ(user().userItemData().GetItemCount(eItem::Hammer), tableRow<ItemRow>(1)->defaultCount);
+    EXPECT_EQ(user().userItemData().GetItemCount(eItem::ChangeColor), 1);
+    EXPECT_FALSE(preferences().hasKey("UserData.unreadable"));
 }
 
 TEST_F(SaveTest, ValuesThatNoPlayCouldStoreAreBroughtIntoRange) {
@@ -229,11 +264,27 @@ TEST_F(SaveTest, ABadCloudSaveChangesNothing) {
     user().userStageData().ClearStage(1);
     const std::vector<std::string> before = storedTexts();
 
+    const auto replaced = [&](std::string_view from, std::string_view to) {
+        std::string changed = json;
+        for (std::size_t at = changed.find(from); at != std::string::npos; at = changed.find(from, at + to.size()))
+            changed.replace(at, from.size(), to);
+        return changed;
+    };
+    std::string allEmpty = "{";
+    for (const std::string_view name : {"StageData", "ClubData", "DancerData", "DecoData", "ItemData", "UserData",
+                                        "RouletteData", "ScheduleWorkData", "CouponData", "TutorialData"})
+        allEmpty += fmt::format(R"({}"{}":{{}})", allEmpty.size() > 1 ? "," : "", name);
+    allEmpty += "}";
+
     for (const std::string& blob :
          {std::string(), json, encipher(json).substr(0, 400), encipher("[]"), encipher(allButTheLast + R"("Other":1})"),
           encipher(allButTheLast + R"("TutorialData":null})"),
-          encipher(allButTheLast + R"("TutorialData":{"m_tutorials":7}})")}) {
-        EXPECT_FALSE(download(blob));
+          encipher(allButTheLast + R"("TutorialData":{"m_tutorials":7}})"), encipher(allEmpty),
+          encipher(allButTheLast + R"("TutorialData":{}})"), encipher(replaced(R"("m_heart":)", R"("m_lives":)")),
+          encipher(replaced(R"({"m_idx":)", R"({"m_id":)")), encipher(replaced(R"(,"m_isBuy":true)", "")),
+          encipher(replaced(R"("m_gold":)", R"("m_coins":)")),
+          encipher(allButTheLast + R"("Deep":)" + std::string(100'000, '[') + std::string(100'000, ']') + "}")}) {
+        EXPECT_FALSE(download(blob)) << AES::Decode(blob, GameConstants::AES_IV(), GameConstants::AES_KEY());
         EXPECT_EQ(storedTexts(), before);
     }
 }
@@ -252,9 +303,16 @@ TEST_F(SaveTest, TheSoundOptionsApplyAtStartAndAfterACloudLoad) {
 TEST_F(SaveTest, RestoredPurchasesAreThoseThatBothSidesHave) {
     UserSerialize store;
     ASSERT_FALSE(store.SetRestoreData("{"));
-    ASSERT_TRUE(
+    // Without its club list it would take every club away.
+    ASSERT_FALSE(
         store.SetRestoreData(R"({"DecoData":{"m_decos":[{"m_idx":1,"m_isBuy":true},{"m_idx":2,"m_isBuy":true}]},)"
                              R"("IsNoAds":true})"));
+    RestoreData restored = store.GetCompareRestoredData(std::nullopt);
+    ASSERT_FALSE(restored.IsNoAds);
+    findEntry(restored.DecoData.m_decos, 1)->m_isBuy = true;
+    findEntry(restored.DecoData.m_decos, 2)->m_isBuy = true;
+    restored.IsNoAds = true;
+    ASSERT_TRUE(store.SetRestoreData(Json::write(restored)));
     EXPECT_TRUE(store.GetCompareRestoredData(std::nullopt).IsNoAds);
 
     const RestoreData both = store.GetCompareRestoredData(

@@ -13,10 +13,14 @@
 #include "game/scenes/start/UILoginLoadGauge.h"
 #include "game/services/social/GameSocialManager.h"
 #include "game/ui/UIMessages.h"
+#include "platform/Files.h"
+#include "platform/Preferences.h"
 #include "tests/support/game/ShellTest.h"
+#include "tests/support/platform/FullDisk.h"
 #include "tests/support/platform/LoopbackServer.h"
 
 #include <gmock/gmock.h>
+#include <gtest/gtest-spi.h>
 
 #include <future>
 
@@ -93,6 +97,54 @@ TEST_F(StartUpTest, TheRoadWaitsUntilThePermissionIsGranted) {
     answerMessage("Ok");
     press("Start");
     waitForScene(eScene::Intro);
+}
+
+TEST_F(StartUpTest, ProgressThatCannotBeReadIsToldOfOnceWithWhereItsCopyIsKept) {
+    const std::string database = (testPlatform.folder() / "preferences.db").string();
+    platform().preferences().setString("StageData", "not a cipher text");
+    boot();
+    EXPECT_EQ(awaitMessage(), StringHelper::get(eString::MsgEarlierProgressKept, database + " (StageData.unreadable)"));
+    answerMessage("Ok");
+    press("Start");
+    waitForScene(eScene::Intro);
+
+    stopRuntime();
+    ASSERT_FALSE(Platform::writeFileAtomically(database, std::string(2000, 'x')));
+    for (const char* journal : {"-wal", "-shm"})
+        std::filesystem::remove(database + journal);
+    EXPECT_NONFATAL_FAILURE(testPlatform.restart(), "it is kept as");
+    restartRuntime();
+    boot();
+    EXPECT_EQ(awaitMessage(), StringHelper::get(eString::MsgEarlierProgressKept, database + ".damaged-1"));
+    answerMessage("Ok");
+    runFor(1);
+    EXPECT_FALSE(windows().isOpened(eWindow::Message));
+
+    killAndRestart();
+    runFor(3);
+    EXPECT_FALSE(windows().isOpened(eWindow::Message));
+}
+
+TEST_F(StartUpTest, ThePlayerHearsOnceWhenSavingStopsAndAgainIfItStopsOnceMore) {
+    boot();
+    const auto saveToAFullDisk = [] {
+        const Testing::FullDisk fullDisk;
+        wallet().IncreaseStar(1);
+    };
+    EXPECT_NONFATAL_FAILURE(saveToAFullDisk(), "Could not save");
+    EXPECT_EQ(awaitMessage(), StringHelper::get(eString::MsgProgressNotSaved));
+    answerMessage("Ok");
+    EXPECT_NONFATAL_FAILURE(saveToAFullDisk(), "Could not save");
+    runFor(1);
+    EXPECT_FALSE(windows().isOpened(eWindow::Message));
+
+    wallet().IncreaseStar(1);
+    EXPECT_NONFATAL_FAILURE(saveToAFullDisk(), "Could not save");
+    EXPECT_EQ(awaitMessage(), StringHelper::get(eString::MsgProgressNotSaved));
+    answerMessage("Ok");
+    // What could not be saved goes with the next flush that can.
+    killAndRestart();
+    EXPECT_EQ(wallet().Star(), 4);
 }
 
 TEST_F(StartUpTest, AShippedFileThatIsMissingEndsTheRunWithItsName) {
