@@ -44,7 +44,7 @@ std::string passedOver(const std::vector<std::string>& others) {
         fmt::format("; passed over {}", fmt::join(others.begin(), others.begin() + std::ptrdiff_t(named), ", "));
     if (others.size() > named)
         words += fmt::format(" and {} more", others.size() - named);
-    return words + ", which are no stages";
+    return words + (others.size() == 1 ? ", which is no stage" : ", which are no stages");
 }
 
 } // namespace

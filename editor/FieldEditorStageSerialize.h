@@ -8,7 +8,7 @@ namespace Glimmerstep::FieldEditor {
 class FieldEditorStageSerialize final : public StageSerialize {
 public:
     /// The most letters that a stage's name may have.
-    static constexpr std::size_t kLongestName = 32;
+    static constexpr std::size_t kLongestName = 24;
 
     /// Why a typed name cannot name a stage, in words that fit the editor's status line; nothing for a good name.
     /// A good name is a plain file name that the stage folder shows: no separator, no control character, no dot at

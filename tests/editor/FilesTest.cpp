@@ -77,7 +77,7 @@ TEST_F(EditorFilesTest, ASaveThatIsRefusedSaysWhyAndWritesNothing) {
              Case{"Name", "a\\b", "Mine", "may not hold"},
              Case{"Name", "a/b", "Mine", "may not hold"},
              Case{"Name", "a\tb", "Mine", "may not hold"},
-             Case{"Name", lettersOfTooLongAName.c_str(), "Mine", "at most 32 letters"},
+             Case{"Name", lettersOfTooLongAName.c_str(), "Mine", "at most 24 letters"},
              Case{"Moves", "", "20", "Moves"},
              Case{"Moves", "99999999999", "20", "Moves"},
              Case{"Star 2", "1.5", "", "Star 2"},
@@ -218,7 +218,7 @@ TEST_F(EditorFilesTest, ConversionFillsInEveryKeyAndStopsAtAFileThatItNames) {
 
     fs::remove(stageFile("B"));
     press("Convert");
-    EXPECT_EQ(status(), "Converted 2 stage files; passed over Notes.md, which are no stages.");
+    EXPECT_EQ(status(), "Converted 2 stage files; passed over Notes.md, which is no stage.");
     EXPECT_EQ(bytesOf(stageFile("C")), bytesOf(stageFile("A")));
     EXPECT_EQ(bytesOf(content / "stages/Notes.md"), "# what the stages are for");
 
