@@ -194,6 +194,7 @@ TEST_F(EditorFilesTest, TheListShowsTheHighestNumberFirstAndClosesOnAPressBeside
     for (const char* name : {"a_2", "notes", "b_10.old", "Stage9", "z_1", "z_x"})
         write(stageFile(name), "");
     write(content / "stages/a_2.txt.meta", "");
+    write(content / "stages/Notes.md", "");
     press("Load");
     std::vector<std::string> names;
     for (const auto* item : object("Files").getAllInChildren<UIFieldEditorLoadScrollItem>())
