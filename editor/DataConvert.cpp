@@ -1,11 +1,14 @@
 #include "editor/DataConvert.h"
 
-#include "framework/core/FileHelper.h"
+#include "framework/core/Console.h"
 #include "game/field/stage/StageSerialize.h"
 #include "game/foundation/GameConstants.h"
 #include "platform/Files.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include <algorithm>
 
 namespace Glimmerstep::DataConvert {
 
@@ -23,23 +26,58 @@ void writeStageData(const StageSerializeData& data, const std::filesystem::path&
         throw std::system_error(error);
 }
 
+/// The editor writes each stage as its name with this extension, and the game reads no other.
+constexpr std::string_view kStageExtension = ".txt";
+constexpr std::string_view kSideFileExtension = ".meta";
+/// Beyond these, the result only counts the files passed over, so that it fits its line.
+constexpr std::size_t kOthersNamed = 3;
+
+bool isStageFile(const std::filesystem::path& file) {
+    return file.extension() == kStageExtension;
+}
+
+std::string passedOver(const std::vector<std::string>& others) {
+    if (others.empty())
+        return "";
+    const std::size_t named = std::min(others.size(), kOthersNamed);
+    std::string words =
+        fmt::format("; passed over {}", fmt::join(others.begin(), others.begin() + std::ptrdiff_t(named), ", "));
+    if (others.size() > named)
+        words += fmt::format(" and {} more", others.size() - named);
+    return words + (others.size() == 1 ? ", which is no stage" : ", which are no stages");
+}
+
 } // namespace
 
 std::vector<std::string> listStages() {
-    return FileHelper::getFiles(GameConstants::STAGE_FULL_PATH(), true, {".meta"});
+    std::vector<std::string> names;
+    for (const std::filesystem::path& file : Platform::listFiles(GameConstants::STAGE_FULL_PATH()))
+        if (isStageFile(file))
+            names.push_back(file.stem());
+    return names;
 }
 
-int onConvert() {
+std::vector<std::string> listOthers() {
+    std::vector<std::string> names;
+    for (const std::filesystem::path& file : Platform::listFiles(GameConstants::STAGE_FULL_PATH()))
+        if (!isStageFile(file) && file.extension() != kSideFileExtension)
+            names.push_back(file.filename());
+    return names;
+}
+
+std::string onConvert() {
     const std::vector<std::string> names = listStages();
     for (const std::string& name : names) {
         try {
             const std::filesystem::path file = StageSerialize::makeStageFullPath(name);
             writeStageData(readData(file), file);
         } catch (const std::runtime_error& error) {
-            throw StageError(fmt::format("The conversion stopped at {}: {}", name, error.what()));
+            const std::string failure = fmt::format("The conversion stopped at {}: {}", name, error.what());
+            Console::debug(failure);
+            throw StageError(failure);
         }
     }
-    return int(names.size());
+    return fmt::format("Converted {} stage files{}.", names.size(), passedOver(listOthers()));
 }
 
 } // namespace Glimmerstep::DataConvert

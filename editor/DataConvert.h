@@ -11,11 +11,13 @@ namespace Glimmerstep::DataConvert {
 /// The two layouts have the same keys today. When the format changes, the old one is written out here.
 using TempStageSerializeData = StageSerializeData;
 
-/// The names of the stage folder's files, without their extension.
+/// The names of the stage folder's stage files, without their extension.
 std::vector<std::string> listStages();
+/// The whole names of the stage folder's other files, such as notes, which are no stages.
+std::vector<std::string> listOthers();
 
-/// Converts every stage file and says how many. The first that fails throws a `StageError` that names it; the files
-/// before it stay converted.
-int onConvert();
+/// Converts every stage file and says how many, and which other files it passed over. The first stage file that fails
+/// throws a `StageError` that names it, and is logged; the files before it stay converted.
+std::string onConvert();
 
 } // namespace Glimmerstep::DataConvert

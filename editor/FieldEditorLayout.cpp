@@ -1,4 +1,5 @@
 #include "editor/FieldEditorScene.h"
+#include "editor/FieldEditorStageSerialize.h"
 #include "editor/grid/FieldEditorField.h"
 #include "editor/panels/ClickArea.h"
 #include "editor/panels/UIFieldEditorBlockScrollView.h"
@@ -102,6 +103,9 @@ void UIFieldEditorScene::build(Object& root) {
 UIFieldEditorController& UIFieldEditorController::build(Object& panel, Object& screen) {
     auto& self = panel.add<UIFieldEditorController>();
     self.m_saveFileName = addNamedField(panel, "Name", 0, 322, kInnerWidth);
+    // One letter more than a name may have, so that a longer one is refused and not cut short without a word.
+    self.m_saveFileName->setCharacterLimit(FieldEditorStageSerialize::kLongestName + 1);
+    self.m_saveFileName->object().setClipsChildren(true);
     self.m_moveCount = addNamedField(panel, "Moves", -97, 410, 186);
     self.m_targetScore = addNamedField(panel, "Target score", 97, 410, 186);
     for (int star = 1; star <= kStarCount; ++star)

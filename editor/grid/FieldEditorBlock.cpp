@@ -42,6 +42,15 @@ void FieldEditorBlock::onFrame() {
 }
 
 void FieldEditorBlock::onPointerDown(const PointerEvent& event) {
+    m_editedField.beginStroke(event.button);
+    edit(event);
+}
+
+void FieldEditorBlock::onPointerUp(const PointerEvent& event) {
+    m_editedField.endStroke(event.button);
+}
+
+void FieldEditorBlock::edit(const PointerEvent& event) {
     if (m_editedField.mode() == eFieldEditorMode::BgMode) {
         if (event.button != MouseButton::Middle)
             blockBgData().setIsEmpty(event.button == MouseButton::Right);
@@ -57,10 +66,10 @@ void FieldEditorBlock::onPointerDown(const PointerEvent& event) {
 void FieldEditorBlock::onPointerEnter(const PointerEvent& event) {
     // A button that went down in this very frame brings a press of its own.
     for (const MouseButton button : {MouseButton::Left, MouseButton::Right}) {
-        if (input().isDown(button) && !input().wentDown(button)) {
+        if (m_editedField.isStroking(button) && !input().wentDown(button)) {
             for (FieldEditorBlock* cell : m_editedField.cellsPassedOver(event.position, *this))
-                cell->onPointerDown({event.position, button});
-            return onPointerDown({event.position, button});
+                cell->edit({event.position, button});
+            return edit({event.position, button});
         }
     }
 }

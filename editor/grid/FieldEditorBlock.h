@@ -10,7 +10,8 @@ namespace Glimmerstep::FieldEditor {
 
 class FieldEditorField;
 
-/// A cell that the mouse edits. Dragging with the left or the right button held repeats the press on each cell entered.
+/// A cell that the mouse edits. Dragging with the left or the right button held repeats the press on each cell entered,
+/// as long as the press began on a cell.
 class FieldEditorBlock final : public Block {
 public:
     static void build(Object& root, FieldEditorField& field);
@@ -21,9 +22,12 @@ public:
 
     void onFrame() override;
     void onPointerDown(const PointerEvent& event) override;
+    void onPointerUp(const PointerEvent& event) override;
     void onPointerEnter(const PointerEvent& event) override;
 
 private:
+    /// What a press of that button does to this cell.
+    void edit(const PointerEvent& event);
     /// The top layer, when it is a `T` of the row that the palette has selected.
     template <class T>
     T* selectedTop() const;

@@ -90,8 +90,16 @@ void FieldEditorField::checkBlockByBlockMode() {
             clearCell(*cell);
 }
 
+bool FieldEditorField::isStroking(MouseButton button) const {
+    return m_strokes[std::size_t(button)] && input().isDown(button);
+}
+
 void FieldEditorField::onLateFrame() {
     m_lastPointer = input().pointerPosition();
+    // The cell that began a stroke hears of its end, unless it has gone meanwhile.
+    for (const MouseButton button : {MouseButton::Left, MouseButton::Right, MouseButton::Middle})
+        if (!input().isDown(button))
+            endStroke(button);
 }
 
 std::vector<FieldEditorBlock*> FieldEditorField::cellsPassedOver(Vec2 to, const FieldEditorBlock& target) const {

@@ -3,6 +3,8 @@
 #include "editor/grid/FieldEditorWarpController.h"
 #include "game/field/grid/FieldManager.h"
 
+#include <array>
+
 namespace Glimmerstep::FieldEditor {
 
 class FieldEditorBlock;
@@ -42,6 +44,12 @@ public:
     void removeLayer(BlockData& layer);
     void clearCell(Block& cell);
 
+    /// A press on a cell begins a stroke of its button, which paints the cells that the pointer enters until the button
+    /// is let go. A press that anything else took, a window or a button, paints nothing however it moves.
+    void beginStroke(MouseButton button) { m_strokes[std::size_t(button)] = true; }
+    void endStroke(MouseButton button) { m_strokes[std::size_t(button)] = false; }
+    bool isStroking(MouseButton button) const;
+
     /// The cells that the pointer passed over on its way since the last frame, before it reached `target`, in order.
     /// A fast drag jumps across them in one frame.
     std::vector<FieldEditorBlock*> cellsPassedOver(Vec2 to, const FieldEditorBlock& target) const;
@@ -54,6 +62,7 @@ private:
 
     FieldEditorWarpController m_warpController;
     Vec2 m_lastPointer;
+    std::array<bool, 3> m_strokes{};
     eFieldEditorMode m_mode = eFieldEditorMode::BlockMode;
     int m_selectBlockTableId = 0;
 };

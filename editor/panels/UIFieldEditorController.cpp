@@ -84,6 +84,7 @@ void UIFieldEditorController::load(const std::string& filename) {
     report([&] {
         FieldEditorStageSerialize().deserialize(filename);
         markSaved();
+        m_fileName = filename;
         return fmt::format("Loaded {}.", filename);
     });
 }
@@ -117,15 +118,26 @@ void UIFieldEditorController::beginNewStage() {
     m_moveCount->setText("");
     for (InputField* field : m_fieldScores)
         field->setText("");
+    m_targetScore->setText("");
+    m_fileName.clear();
     markSaved();
     showStatus("A new stage.", false);
 }
 
 void UIFieldEditorController::onSave() {
-    report([this] {
-        const std::string& name = m_saveFileName->text();
+    std::string name = m_saveFileName->text();
+    if (name == m_fileName || FieldEditorStageSerialize::findNameFault(name) ||
+        !FieldEditorStageSerialize::isNameTaken(name))
+        return save(name);
+    postMsg<MsgYesNoMessageWindow>(fmt::format("Another stage is saved as {}. Replace it with this one?", name),
+                                   guarded(*this, [this, name] { save(name); }));
+}
+
+void UIFieldEditorController::save(const std::string& name) {
+    report([&] {
         FieldEditorStageSerialize().serialize(name);
         markSaved();
+        m_fileName = name;
         m_stageName->setText(name);
         if (!m_savedOpening.empty())
             return fmt::format("Saved {}. {}", name, m_savedOpening);
@@ -169,7 +181,7 @@ void UIFieldEditorController::onCheckMatching() {
 }
 
 void UIFieldEditorController::onConvert() {
-    report([] { return fmt::format("Converted {} stage files.", DataConvert::onConvert()); });
+    report([] { return DataConvert::onConvert(); });
 }
 
 } // namespace Glimmerstep::FieldEditor

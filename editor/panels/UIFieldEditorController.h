@@ -30,6 +30,7 @@ public:
     std::string typedNumbers() const;
 
     void onNewStage();
+    /// Asks first when the name is another stage's.
     void onSave();
     void onLoad() { setActiveLoadScrollView(true); }
     void onRandomField();
@@ -43,6 +44,7 @@ private:
     void report(const std::function<std::string()>& attempt);
     void showStatus(std::string text, bool isFailure);
     void beginNewStage();
+    void save(const std::string& name);
 
     Ref<UIFieldEditorLoadScrollView> m_loadScrollView;
     Ref<InputField> m_saveFileName;
@@ -55,6 +57,8 @@ private:
     std::string m_savedState;
     /// What play does to the saved board before the first move.
     std::string m_savedOpening;
+    /// The stage file that what is shown was loaded from or saved to; saving over any other asks first.
+    std::string m_fileName;
 };
 
 } // namespace Glimmerstep::FieldEditor

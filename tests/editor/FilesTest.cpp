@@ -1,10 +1,14 @@
 #include "platform/Files.h"
 
+#include "editor/FieldEditorStageSerialize.h"
 #include "editor/panels/UIFieldEditorLoadScrollView.h"
 #include "editor/panels/UIFieldEditorScene.h"
+#include "engine/ui/InputField.h"
 #include "game/data/tables/GameTableManager.h"
 #include "game/field/stage/StageSerialize.h"
 #include "tests/editor/EditorTest.h"
+
+#include <fmt/format.h>
 
 namespace Glimmerstep::FieldEditor {
 namespace {
@@ -61,12 +65,19 @@ TEST_F(EditorFilesTest, ASaveThatIsRefusedSaysWhyAndWritesNothing) {
     struct Case {
         const char *field, *bad, *good, *reason;
     };
+    const std::string lettersOfTooLongAName(300, 'a');
     fillIn("Name", "Mine");
     fillIn("Moves", "20");
     for (const auto& [field, bad, good, reason] : {
-             Case{"Name", "", "Mine", "name"},
-             Case{"Name", "../Mine", "Mine", "no plain file name"},
-             Case{"Name", "a\\b", "Mine", "no plain file name"},
+             Case{"Name", "", "Mine", "Give the stage a name"},
+             Case{"Name", "   ", "Mine", "Give the stage a name"},
+             Case{"Name", ".", "Mine", "may not begin with a dot"},
+             Case{"Name", ".Mine", "Mine", "may not begin with a dot"},
+             Case{"Name", "../Mine", "Mine", "may not begin with a dot"},
+             Case{"Name", "a\\b", "Mine", "may not hold"},
+             Case{"Name", "a/b", "Mine", "may not hold"},
+             Case{"Name", "a\tb", "Mine", "may not hold"},
+             Case{"Name", lettersOfTooLongAName.c_str(), "Mine", "at most 24 letters"},
              Case{"Moves", "", "20", "Moves"},
              Case{"Moves", "99999999999", "20", "Moves"},
              Case{"Star 2", "1.5", "", "Star 2"},
@@ -80,6 +91,55 @@ TEST_F(EditorFilesTest, ASaveThatIsRefusedSaysWhyAndWritesNothing) {
     }
     press("Save");
     EXPECT_EQ(bytesOf(scoreFile("Mine")), R"({"targetScore":0,"fieldScores":[0,0,0]})");
+    const std::string longest(FieldEditorStageSerialize::kLongestName, 'a');
+    saveAs(longest);
+    EXPECT_TRUE(fs::exists(stageFile(longest)));
+}
+
+TEST_F(EditorFilesTest, SavingOverAnotherStageAsksFirstAndSavingTheStageShownDoesNot) {
+    write(stageFile("Theirs"), "their stage");
+    write(scoreFile("Scores"), "their scores");
+    fillIn("Moves", "20");
+    for (const char* name : {"Theirs", "Scores"}) {
+        saveAs(name);
+        EXPECT_EQ(awaitMessage(), fmt::format("Another stage is saved as {}. Replace it with this one?", name));
+        answerMessage("No");
+    }
+    EXPECT_EQ(bytesOf(stageFile("Theirs")), "their stage");
+    EXPECT_EQ(bytesOf(scoreFile("Scores")), "their scores");
+    EXPECT_FALSE(fs::exists(stageFile("Scores")));
+
+    saveAs("Theirs");
+    awaitMessage();
+    answerMessage("Yes");
+    EXPECT_THAT(bytesOf(stageFile("Theirs")), HasSubstr(R"("moveCount":20)"));
+    fillIn("Moves", "21");
+    press("Save");
+    runFor(1);
+    EXPECT_FALSE(isWindowOpen(eWindow::Message)) << "the stage shown is saved over without a word";
+    EXPECT_THAT(bytesOf(stageFile("Theirs")), HasSubstr(R"("moveCount":21)"));
+
+    load("Theirs");
+    saveAs("Mine");
+    runFor(1);
+    EXPECT_FALSE(isWindowOpen(eWindow::Message)) << "a name that no stage has";
+    load("Mine");
+    fillIn("Name", "Theirs");
+    press("Save");
+    EXPECT_EQ(awaitMessage(), "Another stage is saved as Theirs. Replace it with this one?");
+}
+
+TEST_F(EditorFilesTest, NewEmptiesEveryField) {
+    for (const char* field : {"Name", "Moves", "Target score", "Star 1", "Star 2", "Star 3"})
+        fillIn(field, "7");
+    press("Buttons/New");
+    awaitMessage();
+    answerMessage("Yes");
+    for (const char* field : {"Name", "Moves", "Target score", "Star 1", "Star 2", "Star 3"})
+        EXPECT_EQ(object(fmt::format("Controls/{}", field)).get<InputField>()->text(), "") << field;
+    press("Controls/Target score");
+    type("5000");
+    EXPECT_EQ(object("Controls/Target score").get<InputField>()->text(), "5000");
 }
 
 TEST_F(EditorFilesTest, WarpsThatWouldPassFallingBlocksRoundAreNotSaved) {
@@ -144,6 +204,7 @@ TEST_F(EditorFilesTest, TheListShowsTheHighestNumberFirstAndClosesOnAPressBeside
     for (const char* name : {"a_2", "notes", "b_10.old", "Stage9", "z_1", "z_x"})
         write(stageFile(name), "");
     write(content / "stages/a_2.txt.meta", "");
+    write(content / "stages/Notes.md", "");
     press("Load");
     std::vector<std::string> names;
     for (const auto* item : object("Files").getAllInChildren<UIFieldEditorLoadScrollItem>())
@@ -159,14 +220,23 @@ TEST_F(EditorFilesTest, ConversionFillsInEveryKeyAndStopsAtAFileThatItNames) {
     write(stageFile("A"), terse);
     write(stageFile("B"), "{");
     write(stageFile("C"), terse);
+    write(content / "stages/Notes.md", "# what the stages are for");
     press("Convert");
     EXPECT_THAT(status(), AllOf(HasSubstr("stopped at B"), HasSubstr("parse error")));
+    EXPECT_TRUE(hasLogged("The conversion stopped at B"));
     EXPECT_EQ(bytesOf(stageFile("A")), Json::write(StageSerializeData{.rowCount = 9, .moveCount = 7}));
     EXPECT_EQ(bytesOf(stageFile("C")), terse);
 
     fs::remove(stageFile("B"));
     press("Convert");
-    EXPECT_EQ(status(), "Converted 2 stage files.");
+    EXPECT_EQ(status(), "Converted 2 stage files; passed over Notes.md, which is no stage.");
+    EXPECT_EQ(bytesOf(stageFile("C")), bytesOf(stageFile("A")));
+    EXPECT_EQ(bytesOf(content / "stages/Notes.md"), "# what the stages are for");
+
+    for (const char* other : {"b.json", "c", "d.png"})
+        write(content / "stages" / other, "");
+    press("Convert");
+    EXPECT_THAT(status(), HasSubstr("and 1 more, which are no stages."));
 }
 
 } // namespace

@@ -43,6 +43,32 @@ TEST_F(EditorGridTest, AFastDragPaintsEveryCellThatItCrosses) {
                                   ". . . . . . . ."}));
 }
 
+TEST_F(EditorGridTest, APressThatAControlOrAWindowTookPaintsNoCellThatThePointerThenCrosses) {
+    const BoardText empty{". . . . . . . .", //
+                          ". . . . . . . ."};
+    loadBoard(empty);
+    pick("block_red");
+    const auto pressAndCross = [this](Vec2 pressed) {
+        pressDown(pressed);
+        for (const Coord cell : {Coord{0, 0}, Coord{3, 0}, Coord{7, 1}})
+            movePointer(screenPointOf(grid().getBlock(cell)->object()));
+        release();
+    };
+    pressAndCross(screenPointOf(object("Palette/block_yellow")));
+    EXPECT_EQ(board(), empty) << "a press on the palette";
+    pressAndCross(screenPointOf(object("Buttons/Random")) + Vec2(0, 40));
+    EXPECT_EQ(board(), empty) << "a press beside the buttons";
+
+    press("Buttons/Load");
+    pressAndCross({20, 20});
+    EXPECT_FALSE(isShown("Files"));
+    EXPECT_EQ(board(), empty) << "a press that closed the load list";
+
+    dragCells({0, 0}, {1, 0});
+    EXPECT_EQ(board(), (BoardText{". . . . . . . .", //
+                                  "R R . . . . . ."}));
+}
+
 TEST_F(EditorGridTest, OnlyTheSelectedRailIsTurnedAndMirrored) {
     loadBoard({"k3 > k0"});
     pick("rail_corner");
