@@ -234,6 +234,8 @@ TEST_F(EditorPlayTest, TheDesignerHearsWhatPlayDoesToABoardBeforeTheFirstMoveAnd
     waitForScene(eScene::FieldEditor);
     loadBoard({"R R G R G B R G B", ". . . . . . . . ."});
     saveAs("Stage2");
+    EXPECT_EQ(awaitMessage(), "Another stage is saved as Stage2. Replace it with this one?");
+    answerMessage("Yes");
     EXPECT_EQ(status(), "Saved Stage2. Its 72 empty cells fill at the first match, as the blocks above them fall.");
 }
 
