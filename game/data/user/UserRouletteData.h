@@ -18,6 +18,8 @@ public:
     /// Whether the day's spin for an advert was earned.
     bool isShowAdsRoulette() const { return m_data.m_isShowAdsRoulette; }
     void setIsShowAdsRoulette(bool wasEarned);
+    /// The spin an advert paid for, not yet taken: it stays until the player spins it.
+    bool hasAdvertSpin() const { return isShowAdsRoulette() && rouletteCount() == 0; }
     /// When the spins are next refilled.
     DateTime lastRouletteDay() const;
     void setLastRouletteDay(DateTime time);

@@ -52,6 +52,8 @@ public:
         });
     }
 
+    bool isMarked() { return isShown("Roulette/Mark") || isShown("Handle/Mark"); }
+
     static bool isHumming() {
         return std::ranges::any_of(SoundManager::Instance().speakers(SoundType::SE), [](const Speaker* speaker) {
             return speaker->resId() == static_cast<int>(eResource::SERouletteRun) && speaker->sound().isPlaying();
@@ -90,6 +92,29 @@ TEST_F(RouletteTest, ThreeFreeSpinsAndOneForAnAdvertEachDay) {
     open();
     spin();
     EXPECT_EQ(textOf("SpinsLeft"), "Free spins left: 2");
+}
+
+TEST_F(RouletteTest, ASpinPaidForWithAnAdvertWaitsUntilItIsSpun) {
+    start();
+    user().userRouletteData().setRouletteCount(0);
+    close();
+    open();
+    press("UIRouletteWindow/Ads");
+    answerMessage("Yes");
+    watchAdvert();
+    close();
+    open();
+    EXPECT_TRUE(isShown("UIRouletteWindow/Run"));
+    close();
+    EXPECT_TRUE(isMarked());
+
+    quitAndRestart(1min);
+    goToLobby();
+    open();
+    spin();
+    EXPECT_FALSE(isShown("UIRouletteWindow/Run") || isShown("UIRouletteWindow/Ads"));
+    close();
+    EXPECT_FALSE(isMarked());
 }
 
 // The spins come back at noon (RouletteTime 720).
