@@ -1,6 +1,7 @@
 #include "engine/core/Time.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <ctime>
 
 namespace Engine {
@@ -13,15 +14,43 @@ void FrameTime::beginFrame(float realSeconds) {
     ++m_frame;
 }
 
+std::chrono::seconds utcOffset(DateTime time) {
+    const std::time_t wholeSeconds = std::chrono::floor<std::chrono::seconds>(time).time_since_epoch().count();
+    std::tm local{};
+    if (!localtime_r(&wholeSeconds, &local))
+        return {};
+    return std::chrono::seconds(local.tm_gmtoff);
+}
+
+LocalTime toLocal(DateTime time) {
+    return LocalTime(time.time_since_epoch() + utcOffset(time));
+}
+
+DateTime fromLocal(LocalTime time) {
+    using namespace std::chrono;
+    const local_days day = floor<days>(time);
+    const year_month_day date(day);
+    const hh_mm_ss<TimeSpan> clock(time - day);
+    std::tm local{};
+    local.tm_year = static_cast<int>(date.year()) - 1900;
+    local.tm_mon = static_cast<int>(static_cast<unsigned>(date.month())) - 1;
+    local.tm_mday = static_cast<int>(static_cast<unsigned>(date.day()));
+    local.tm_hour = static_cast<int>(clock.hours().count());
+    local.tm_min = static_cast<int>(clock.minutes().count());
+    local.tm_sec = static_cast<int>(clock.seconds().count());
+    local.tm_isdst = -1; // Let the time zone's rules say whether summer time holds then.
+    errno = 0;
+    const std::time_t wholeSeconds = std::mktime(&local);
+    if (wholeSeconds == -1 && errno != 0) // Beyond what the machine's clock can show: take no offset.
+        return DateTime(time.time_since_epoch());
+    return DateTime(seconds(wholeSeconds)) + clock.subseconds();
+}
+
 DateTime WallClock::now() const {
     using namespace std::chrono;
     if (m_virtualNow)
         return *m_virtualNow;
-    const system_clock::time_point utc = system_clock::now();
-    const std::time_t wholeSeconds = system_clock::to_time_t(utc);
-    std::tm local{};
-    localtime_r(&wholeSeconds, &local);
-    return DateTime(duration_cast<TimeSpan>(utc.time_since_epoch()) + std::chrono::seconds(local.tm_gmtoff));
+    return floor<TimeSpan>(system_clock::now());
 }
 
 void WallClock::advance(TimeSpan span) {

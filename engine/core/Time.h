@@ -35,8 +35,20 @@ private:
 };
 
 using TimeSpan = std::chrono::microseconds;
-/// A date and time on the player's own clock.
-using DateTime = std::chrono::local_time<TimeSpan>;
+/// A moment, the same wherever and in whichever season it is read: two of them always differ by the time that
+/// passed between them.
+using DateTime = std::chrono::sys_time<TimeSpan>;
+/// A date and time as the player's clock shows it. A change to summer time or of time zone moves it, so it is for
+/// showing and for days of the calendar, never for measuring.
+using LocalTime = std::chrono::local_time<TimeSpan>;
+
+/// The moment as the player's clock shows it, by the machine's time zone.
+LocalTime toLocal(DateTime time);
+/// How far the player's clock is ahead of universal time at that moment.
+std::chrono::seconds utcOffset(DateTime time);
+/// The moment at which the player's clock shows `time`. An hour that the clock goes through twice gives one of its
+/// two moments; an hour that the clock skips gives the moment as far after the skip as `time` is after its start.
+DateTime fromLocal(LocalTime time);
 
 /// The date and time of day: the machine's, or a virtual one that moves with the frames.
 class WallClock {
@@ -45,6 +57,8 @@ public:
 
     /// Leaves the machine's clock for a virtual one that shows `time`.
     void set(DateTime time) { m_virtualNow = time; }
+    /// The same, at the moment the player's clock shows `time`.
+    void set(LocalTime time) { set(fromLocal(time)); }
     /// Moves a virtual clock; the machine's clock moves by itself.
     void advance(TimeSpan span);
 

@@ -45,7 +45,7 @@ std::filesystem::path Driver::builtResourceFolder() {
 
 DateTime Driver::defaultStartTime() {
     using namespace std::chrono;
-    return local_days(2026y / June / 10) + 12h;
+    return fromLocal(local_days(2026y / June / 10) + 12h);
 }
 
 void Driver::startRuntime(Platform::Services& platform, Runtime::Options options) {

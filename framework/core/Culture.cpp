@@ -8,6 +8,7 @@
 #include <unicode/calendar.h>
 #include <unicode/numberformatter.h>
 #include <unicode/numsys.h>
+#include <unicode/simpletz.h>
 #include <unicode/smpdtfmt.h>
 
 #include <cmath>
@@ -16,7 +17,8 @@
 
 namespace Zumbrel::Culture {
 
-// A DateTime is already on the player's clock, so ICU is told to apply no time zone to it.
+// ICU is given the date and time as the player's clock shows it, and told to apply no time zone of its own: the
+// machine's rules turn moments into that and back (engine/core/Time.h).
 
 namespace {
 
@@ -36,8 +38,16 @@ std::string toUtf8(const icu::UnicodeString& text) {
     return text.toUTF8String(utf8);
 }
 
-UDate toIcuDate(DateTime time) {
+UDate toIcuDate(LocalTime time) {
     return static_cast<UDate>(std::chrono::floor<std::chrono::milliseconds>(time).time_since_epoch().count());
+}
+
+UDate toIcuDate(DateTime time) {
+    return toIcuDate(LocalTime(time.time_since_epoch()));
+}
+
+LocalTime fromIcuDate(UDate date) {
+    return LocalTime(std::chrono::milliseconds(static_cast<std::int64_t>(date)));
 }
 
 DateFormatPtr strictAndZoneless(DateFormatPtr format) {
@@ -59,22 +69,36 @@ DateFormatPtr patternFormat(const std::string& pattern, const icu::Locale& local
     return strictAndZoneless(std::move(format));
 }
 
+constexpr const char* kInvariantPattern = "yyyy-MM-dd'T'HH:mm:ss";
+
+/// Times written before the offset was kept: the player's clock, in no time zone.
 DateFormatPtr invariantFormat() {
-    return patternFormat("yyyy-MM-dd'T'HH:mm:ss", icu::Locale::getRoot());
+    return patternFormat(kInvariantPattern, icu::Locale::getRoot());
 }
 
-std::string formatWith(const icu::DateFormat& format, DateTime time) {
+/// "+01:00" after the time: the offset from universal time that the clock showed then.
+DateFormatPtr offsetFormat() {
+    return patternFormat(std::string(kInvariantPattern) + "xxx", icu::Locale::getRoot());
+}
+
+std::string formatWith(const icu::DateFormat& format, LocalTime time) {
     icu::UnicodeString text;
     return toUtf8(format.format(toIcuDate(time), text));
 }
 
-std::optional<DateTime> parseWith(const icu::DateFormat& format, const icu::UnicodeString& text) {
+/// The UDate that the whole text gives, in the format's own zone.
+std::optional<UDate> parseWith(const icu::DateFormat& format, const icu::UnicodeString& text) {
     constexpr UDate kFurthestDate = 1e15; // Some 30,000 years; much more would overflow a DateTime.
     icu::ParsePosition position;
     const UDate date = format.parse(text, position);
     if (text.isEmpty() || position.getIndex() != text.length() || std::abs(date) > kFurthestDate)
         return std::nullopt;
-    return DateTime(std::chrono::milliseconds(static_cast<std::int64_t>(date)));
+    return date;
+}
+
+std::optional<LocalTime> parseLocal(const icu::DateFormat& format, const icu::UnicodeString& text) {
+    const std::optional<UDate> date = parseWith(format, text);
+    return date ? std::optional(fromIcuDate(*date)) : std::nullopt;
 }
 
 icu::number::LocalizedNumberFormatter groupingFormatter(UErrorCode& status) {
@@ -108,21 +132,35 @@ std::string toUpper(std::string_view text) {
 }
 
 std::string formatDateTime(DateTime time) {
-    return formatWith(*localFormat(), time);
+    return formatWith(*localFormat(), toLocal(time));
 }
 
 std::string formatDateTime(DateTime time, const std::string& pattern) {
+    return formatDateTime(toLocal(time), pattern);
+}
+
+std::string formatDateTime(LocalTime time, const std::string& pattern) {
     return formatWith(*patternFormat(pattern, deviceLocale()), time);
 }
 
 std::string formatInvariantDateTime(DateTime time) {
-    return formatWith(*invariantFormat(), time);
+    const std::chrono::seconds offset = utcOffset(time);
+    constexpr std::int32_t kMillisecondsPerSecond = 1000;
+    const DateFormatPtr format = offsetFormat();
+    format->setTimeZone(
+        icu::SimpleTimeZone(static_cast<std::int32_t>(offset.count()) * kMillisecondsPerSecond, "player"));
+    icu::UnicodeString text;
+    return toUtf8(format->format(toIcuDate(time), text));
 }
 
 std::optional<DateTime> parseDateTime(std::string_view text) {
     const auto unicode = icu::UnicodeString::fromUTF8(text);
-    const std::optional<DateTime> invariant = parseWith(*invariantFormat(), unicode);
-    return invariant ? invariant : parseWith(*localFormat(), unicode);
+    if (const std::optional<UDate> moment = parseWith(*offsetFormat(), unicode))
+        return DateTime(fromIcuDate(*moment).time_since_epoch());
+    std::optional<LocalTime> local = parseLocal(*invariantFormat(), unicode);
+    if (!local)
+        local = parseLocal(*localFormat(), unicode);
+    return local ? std::optional(fromLocal(*local)) : std::nullopt;
 }
 
 DateTime requireDateTime(std::string_view text) {
@@ -136,7 +174,7 @@ int weekOfYear(DateTime time) {
     const std::unique_ptr<icu::Calendar> calendar(
         icu::Calendar::createInstance(*icu::TimeZone::getGMT(), deviceLocale(), status));
     check(status);
-    calendar->setTime(toIcuDate(time), status);
+    calendar->setTime(toIcuDate(toLocal(time)), status);
     return calendar->get(UCAL_WEEK_OF_YEAR, status);
 }
 

@@ -17,13 +17,16 @@ std::string groupDigits(std::int64_t number);
 std::string groupDigits(double number, int decimals);
 /// In capitals.
 std::string toUpper(std::string_view text);
-/// The date and time for the player to read.
+/// The date and time for the player to read, on the player's clock.
 std::string formatDateTime(DateTime time);
 /// The same in a pattern such as "MMM dd, yyyy".
 std::string formatDateTime(DateTime time, const std::string& pattern);
-/// "2026-03-14T21:05:09", whatever the locale: the form to store.
+std::string formatDateTime(LocalTime time, const std::string& pattern);
+/// "2026-03-14T21:05:09+01:00", whatever the locale: the form to store. The player's clock and its offset from
+/// universal time, so that the text names one moment in any season.
 std::string formatInvariantDateTime(DateTime time);
-/// Reads either form; nothing when the text is neither.
+/// Reads the stored form, the same without an offset, or the player's form; the last two are times on the player's
+/// clock. Nothing when the text is none of them.
 std::optional<DateTime> parseDateTime(std::string_view text);
 /// The same, but throws std::invalid_argument.
 DateTime requireDateTime(std::string_view text);

@@ -43,6 +43,16 @@ DateTime getDateTimeAfterNow(float second) {
     return wallClock().now() + std::chrono::round<TimeSpan>(Seconds(second));
 }
 
+DateTime getNextTimeOfDay(DateTime now, std::chrono::minutes sinceMidnight) {
+    using namespace std::chrono;
+    constexpr int kDaysToTry = 3; // Today can be past, tomorrow is not; one more for a time of day past midnight.
+    const local_days today = floor<days>(toLocal(now));
+    DateTime next = now;
+    for (int ahead = 0; ahead < kDaysToTry && next <= now; ++ahead)
+        next = fromLocal(today + days(ahead) + sinceMidnight);
+    return next;
+}
+
 int getWeekOfYear() {
     return Culture::weekOfYear(wallClock().now());
 }

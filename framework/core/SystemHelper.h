@@ -37,6 +37,9 @@ std::string toThousandString(int number);
 float getRemainSecondFromNow(std::string_view dateTime);
 float getRemainSecondFromNow(DateTime dateTime);
 DateTime getDateTimeAfterNow(float second);
+/// The first moment after `now` at which the player's clock shows that time of day. A day on which summer time
+/// begins or ends is one day all the same, however many hours it has.
+DateTime getNextTimeOfDay(DateTime now, std::chrono::minutes sinceMidnight);
 int getWeekOfYear();
 /// Turns ticks of 100 ns into seconds, to the whole millisecond.
 float tickToMS(std::int64_t tick);

@@ -98,14 +98,13 @@ void GameSceneManager::writeData() {
 }
 
 void GameSceneManager::pushRouletteNotification() {
-    using namespace std::chrono;
     Console::debug("[Push Notification]");
     cancelRouletteNotification();
     GameAdsSystem::checkUpdateAdsRoulette();
 
-    const DateTime now = wallClock().now();
-    const DateTime due = floor<days>(now) + days(1) + minutes(tables().getCommonIntValue(eCommon::RouletteTime));
-    platform().notifications().schedule({.delay = ceil<std::chrono::seconds>(due - now),
+    // The refill that the check has just set: the first after now.
+    const DateTime due = User::Instance().userRouletteData().lastRouletteDay();
+    platform().notifications().schedule({.delay = std::chrono::ceil<std::chrono::seconds>(due - wallClock().now()),
                                          .title = StringHelper::get(eString::NotifiRouletteTitle),
                                          .text = StringHelper::get(eString::NotifiRouletteDesc),
                                          .smallIcon = Platform::Notification::SmallIcon::Event,

@@ -4,6 +4,7 @@
 #include "game/data/tables/ClubTables.h"
 #include "game/data/tables/GameTableManager.h"
 #include "game/data/tables/StageTables.h"
+#include "game/data/user/UserRouletteData.h"
 #include "game/foundation/GameConstants.h"
 
 #include <algorithm>
@@ -121,11 +122,7 @@ void UserData::SetData(const Data& data) {
 }
 
 void RouletteData::Initialize() {
-    using namespace std::chrono;
-    const DateTime now = wallClock().now();
-    const DateTime todaysRefill = floor<days>(now) + minutes(tables().getCommonIntValue(eCommon::RouletteTime));
-    m_data.m_lastRouletteDay =
-        Culture::formatInvariantDateTime(todaysRefill > now ? todaysRefill : todaysRefill + days(1));
+    m_data.m_lastRouletteDay = Culture::formatInvariantDateTime(UserRouletteData::nextRefillAfter(wallClock().now()));
     m_data.m_rouletteCount = tables().getCommonIntValue(eCommon::RouletteCount);
 }
 

@@ -1,7 +1,10 @@
 #include "game/data/user/UserRouletteData.h"
 
+#include "engine/core/Runtime.h"
 #include "framework/core/Culture.h"
+#include "framework/core/SystemHelper.h"
 #include "game/data/save/UserSerialize.h"
+#include "game/data/tables/GameTableManager.h"
 
 namespace Glimmerstep {
 
@@ -32,6 +35,21 @@ DateTime UserRouletteData::lastRouletteDay() const {
 void UserRouletteData::setLastRouletteDay(DateTime time) {
     m_data.m_lastRouletteDay = Culture::formatInvariantDateTime(time);
     SaveData();
+}
+
+void UserRouletteData::refillIfDue() {
+    const DateTime now = wallClock().now();
+    const DateTime next = nextRefillAfter(now);
+    const DateTime due = lastRouletteDay();
+    if (due > now && due <= next)
+        return;
+    setIsShowAdsRoulette(false);
+    setRouletteCount(tables().getCommonIntValue(eCommon::RouletteCount));
+    setLastRouletteDay(next);
+}
+
+DateTime UserRouletteData::nextRefillAfter(DateTime now) {
+    return SystemHelper::getNextTimeOfDay(now, std::chrono::minutes(tables().getCommonIntValue(eCommon::RouletteTime)));
 }
 
 void UserRouletteData::setIsNotified(bool isNotified) {

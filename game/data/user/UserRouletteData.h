@@ -18,9 +18,16 @@ public:
     /// Whether the day's spin for an advert was earned.
     bool isShowAdsRoulette() const { return m_data.m_isShowAdsRoulette; }
     void setIsShowAdsRoulette(bool wasEarned);
+    /// The spin an advert paid for, not yet taken: it stays until the player spins it.
+    bool hasAdvertSpin() const { return isShowAdsRoulette() && rouletteCount() == 0; }
     /// When the spins are next refilled.
     DateTime lastRouletteDay() const;
     void setLastRouletteDay(DateTime time);
+    /// Refills the spins when their time has come. A refill further ahead than the next one due (the clock was set
+    /// forward, then back) is not waited for either.
+    void refillIfDue();
+    /// The first moment after `now` at the day's refill time.
+    static DateTime nextRefillAfter(DateTime now);
     bool isNotified() const { return m_data.m_isNotified; }
     void setIsNotified(bool isNotified);
 

@@ -51,7 +51,7 @@ void UILobbySidePanel::onStart() {
 
 void UILobbySidePanel::refreshMarkPointer() {
     const UserRouletteData& roulette = User::Instance().userRouletteData();
-    const bool canSpin = roulette.rouletteCount() > 0 || !roulette.isShowAdsRoulette();
+    const bool canSpin = roulette.rouletteCount() > 0 || roulette.hasAdvertSpin() || !roulette.isShowAdsRoulette();
     m_markPointer->setActive(canSpin && !m_isOpen);
     m_markPointerRoulette->setActive(canSpin && m_isOpen);
 }

@@ -35,7 +35,7 @@ void UIRouletteWindow::initialize(const UIWindowCreateData& createData, CloseCal
 }
 
 void UIRouletteWindow::checkButtonState() {
-    if (spins().rouletteCount() > 0)
+    if (spins().rouletteCount() > 0 || spins().hasAdvertSpin())
         activeButton(eButtonIndex::Run);
     else
         activeButton(spins().isShowAdsRoulette() ? eButtonIndex::None : eButtonIndex::Ads);

@@ -90,16 +90,7 @@ void GameAdsSystem::schedule(eAdsSystem type, bool isLoop, Action onDue) {
 }
 
 void GameAdsSystem::checkUpdateAdsRoulette() {
-    using namespace std::chrono;
-
-    UserRouletteData& roulette = User::Instance().userRouletteData();
-    const DateTime now = wallClock().now();
-    if (roulette.lastRouletteDay() >= now)
-        return;
-    roulette.setIsShowAdsRoulette(false);
-    roulette.setRouletteCount(tables().getCommonIntValue(eCommon::RouletteCount));
-    roulette.setLastRouletteDay(floor<days>(now) + days(1) +
-                                minutes(tables().getCommonIntValue(eCommon::RouletteTime)));
+    User::Instance().userRouletteData().refillIfDue();
 }
 
 } // namespace Glimmerstep

@@ -18,12 +18,12 @@ namespace Glimmerstep {
 namespace {
 
 constexpr GameSocialGoogle::Ticks kTicksPerMicrosecond = 10;
-constexpr DateTime kFirstTick = std::chrono::local_days(std::chrono::year(1) / 1 / 1);
+constexpr LocalTime kFirstTick = std::chrono::local_days(std::chrono::year(1) / 1 / 1);
 
 } // namespace
 
 GameSocialGoogle::Ticks GameSocialGoogle::toTicks(DateTime time) {
-    return (time - kFirstTick).count() * kTicksPerMicrosecond;
+    return (toLocal(time) - kFirstTick).count() * kTicksPerMicrosecond;
 }
 
 std::string GameSocialGoogle::formatSavedTime(Ticks ticks) {

@@ -8,6 +8,7 @@
 #include "framework/math/SystemRandom.h"
 #include "platform/Files.h"
 #include "tests/support/engine/EngineTest.h"
+#include "tests/support/engine/PlayersTimeZone.h"
 #include "tests/support/platform/RunCommand.h"
 
 namespace Zumbrel {
@@ -67,17 +68,67 @@ TEST_F(HelpersTest, NumbersAndWeeksFollowTheLocale) {
 }
 
 TEST_F(HelpersTest, DatesAreReadBackInEveryLocale) {
-    const DateTime time = std::chrono::local_days(2026y / 3 / 4) + 21h + 5min + 9s;
+    const PlayersTimeZone zone("Europe/Berlin");
+    const DateTime time = fromLocal(std::chrono::local_days(2026y / 3 / 4) + 21h + 5min + 9s);
     wallClock().set(time - 90s);
     for (const char* locale : {"en_US", "de_DE", "ru_RU", "th_TH", "ja_JP", "ko_KR", "zh_TW", "ar_EG"}) {
         SCOPED_TRACE(locale);
         testPlatform.device().locale = locale;
-        EXPECT_EQ(Culture::formatInvariantDateTime(time), "2026-03-04T21:05:09");
+        EXPECT_EQ(Culture::formatInvariantDateTime(time), "2026-03-04T21:05:09+01:00");
+        EXPECT_EQ(SystemHelper::getRemainSecondFromNow("2026-03-04T21:05:09+01:00"), 90);
+        EXPECT_EQ(SystemHelper::getRemainSecondFromNow("2026-03-04T20:05:09+00:00"), 90);
+        // Saves written before the offset was kept hold the player's clock.
         EXPECT_EQ(SystemHelper::getRemainSecondFromNow("2026-03-04T21:05:09"), 90);
         EXPECT_EQ(SystemHelper::getRemainSecondFromNow(Culture::formatDateTime(time)), 90);
     }
-    for (const char* text : {"", "soon", "2026-13-04T21:05:09", "2026-03-04T21:05:09x", "999999-03-04T21:05:09"})
+    for (const char* text : {"", "soon", "2026-13-04T21:05:09", "2026-03-04T21:05:09x", "999999-03-04T21:05:09",
+                             "2026-03-04T21:05:09+01:00x", "2026-03-04T21:05:09+25:00"})
         EXPECT_FALSE(Culture::parseDateTime(text)) << text;
+}
+
+// Berlin's clock goes from 02:00 to 03:00 on 28 March 2027, and from 03:00 back to 02:00 on 31 October 2027.
+TEST_F(HelpersTest, TheChangesOfSummerTimeTakeNoTime) {
+    const PlayersTimeZone zone("Europe/Berlin");
+    const DateTime beforeSpring = fromLocal(std::chrono::local_days(2027y / 3 / 28) + 1h + 59min);
+    const DateTime beforeAutumn = std::chrono::sys_days(2027y / 10 / 31) + 59min; // The first 02:59 of the two.
+    EXPECT_EQ(Culture::formatInvariantDateTime(beforeSpring), "2027-03-28T01:59:00+01:00");
+    EXPECT_EQ(Culture::formatInvariantDateTime(beforeAutumn), "2027-10-31T02:59:00+02:00");
+    EXPECT_EQ(Culture::formatInvariantDateTime(beforeSpring + 100s), "2027-03-28T03:00:40+02:00");
+    EXPECT_EQ(Culture::formatInvariantDateTime(beforeAutumn + 100s), "2027-10-31T02:00:40+01:00");
+    for (const DateTime before : {beforeSpring, beforeAutumn}) {
+        const std::string text = Culture::formatInvariantDateTime(before);
+        EXPECT_EQ(Culture::requireDateTime(Culture::formatInvariantDateTime(before + 100s)) -
+                      Culture::requireDateTime(text),
+                  100s)
+            << text;
+    }
+}
+
+TEST_F(HelpersTest, TheNextTimeOfDayIsNeverADayTooLate) {
+    const PlayersTimeZone zone("Europe/Berlin");
+    const auto at = [](std::chrono::local_days day, std::chrono::minutes time) { return fromLocal(day + time); };
+    const auto noon = std::chrono::minutes(720);
+    const std::chrono::local_days june10{2026y / 6 / 10};
+    const std::chrono::local_days spring{2027y / 3 / 28};
+    const std::chrono::local_days autumn{2027y / 10 / 31};
+    const struct {
+        DateTime now;
+        DateTime next;
+    } cases[] = {
+        {at(june10, 11h), at(june10, noon)},
+        {at(june10, noon), at(june10 + std::chrono::days(1), noon)},
+        {at(june10, 23h), at(june10 + std::chrono::days(1), noon)},
+        {at(spring - std::chrono::days(1), 13h), at(spring, noon)},
+        {at(autumn - std::chrono::days(1), 13h), at(autumn, noon)},
+    };
+    for (const auto& [now, next] : cases) {
+        SCOPED_TRACE(Culture::formatInvariantDateTime(now));
+        EXPECT_EQ(Culture::formatInvariantDateTime(SystemHelper::getNextTimeOfDay(now, noon)),
+                  Culture::formatInvariantDateTime(next));
+    }
+    EXPECT_EQ(SystemHelper::getNextTimeOfDay(at(autumn - std::chrono::days(1), 13h), noon) -
+                  at(autumn - std::chrono::days(1), 13h),
+              24h);
 }
 
 TEST_F(HelpersTest, CollectionsAreTracedOnOneLine) {

@@ -1,3 +1,4 @@
+#include "framework/core/Culture.h"
 #include "game/club/scheduler/GameSchedulerManager.h"
 #include "game/data/save/UserSerialize.h"
 #include "game/data/tables/AdsTables.h"
@@ -5,6 +6,7 @@
 #include "game/data/tables/GameTableManager.h"
 #include "game/data/tables/RewardTables.h"
 #include "game/data/tables/eAdsSystem.h"
+#include "tests/support/engine/PlayersTimeZone.h"
 #include "tests/support/game/ShellTest.h"
 
 namespace Glimmerstep {
@@ -37,6 +39,44 @@ TEST_F(GameSchedulerTest, HeartsRechargeAcrossARestartButNotBeyondTheLimit) {
     quitAndRestart(std::chrono::years(200));
     EXPECT_EQ(wallet().Heart(), heartLimit);
     EXPECT_EQ(heartWork(), nullptr);
+}
+
+// Berlin's clock goes from 02:00 to 03:00 on 28 March 2027 (01:00 UTC), and from 03:00 back to 02:00 on 31 October
+// 2027 (01:00 UTC). Neither is time that the player waited.
+TEST_F(GameSchedulerTest, HeartsRechargeForTheTimeThatPassedWhateverTheClockShows) {
+    using std::chrono::sys_days;
+    const PlayersTimeZone zone("Europe/Berlin");
+    const DateTime spring = sys_days(2027y / 3 / 28) + 1h;
+    const DateTime autumn = sys_days(2027y / 10 / 31) + 1h;
+
+    wallClock().set(spring - 60s);
+    setHearts(1);
+    quitAndRestart(100s);
+    EXPECT_EQ(wallet().Heart(), 1) << "into summer time";
+    quitAndRestart(heartInterval - 100s);
+    EXPECT_EQ(wallet().Heart(), 2);
+
+    setHearts(heartLimit);
+    stepFrames(2);
+    wallClock().set(autumn - 60s);
+    setHearts(1);
+    quitAndRestart(heartInterval);
+    EXPECT_EQ(wallet().Heart(), 2) << "out of summer time";
+
+    quitAndRestart(-24h);
+    EXPECT_EQ(wallet().Heart(), 2) << "a clock set back a day";
+    runFor(static_cast<float>(heartInterval.count()));
+    EXPECT_EQ(wallet().Heart(), 3);
+}
+
+TEST_F(GameSchedulerTest, AStartSavedWithoutItsOffsetIsATimeOnThePlayersClock) {
+    const PlayersTimeZone zone("Europe/Berlin");
+    setHearts(1);
+    UserSerialize().SetData<ScheduleWorkData>({{{15, "2027-03-28T01:58:20", eScheduler::Common}}});
+    wallClock().set(std::chrono::sys_days(2027y / 3 / 28) + 1h); // 03:00 in summer time, 100 s later.
+    killAndRestart();
+    EXPECT_EQ(wallet().Heart(), 1);
+    EXPECT_EQ(Culture::formatInvariantDateTime(heartWork()->StartTime()), "2027-03-28T01:58:20+01:00");
 }
 
 TEST_F(GameSchedulerTest, RechargeStartsAgainInTheFrameInWhichItEnded) {

@@ -8,6 +8,7 @@
 #include "game/foundation/sound/Speaker.h"
 #include "platform/Preferences.h"
 #include "platform/Services.h"
+#include "tests/support/engine/PlayersTimeZone.h"
 #include "tests/support/foundation/FoundationTest.h"
 
 namespace Glimmerstep {
@@ -108,6 +109,7 @@ TEST_F(SaveTest, EveryChangeSurvivesAKillAndAChangeOfLanguage) {
 }
 
 TEST_F(SaveTest, TheStoredFormIsFixed) {
+    const PlayersTimeZone zone("Europe/Berlin");
     killGame();
     preferences().deleteAll();
     wallClock().set(std::chrono::local_days(2031y / 5 / 17) + 21h + 4min + 9s);
@@ -129,13 +131,13 @@ TEST_F(SaveTest, TheStoredFormIsFixed) {
         R"("DecoData":{"m_decos":[{"m_idx":2,"m_isBuy":false}]},)"
         R"("ItemData":{"m_items":[{"m_idx":1,"m_itemCount":4}]},)"
         R"("UserData":{"m_gold":"100","m_heart":5,"m_star":0,"m_isNoAds":false,"m_isOnBgm":true,)"
-        R"("m_isOnSE":true,"m_fileSaveTime":"2031-05-17T21:04:09","m_appVersion":")" +
+        R"("m_isOnSE":true,"m_fileSaveTime":"2031-05-17T21:04:09+02:00","m_appVersion":")" +
             GameConstants::APP_VERSION() +
             R"(","m_highestScore":0,"m_isGoldBoosting":false,"m_isPurchaseStar":false,"m_isShowIntroMovie":false,)"
             R"("m_isAskReview":false,"m_isGetFBLoginBonus":false,"m_isFirstInstall":false},)"
-            R"("RouletteData":{"m_rouletteCount":2,"m_lastRouletteDay":"2031-05-18T01:00:00",)"
+            R"("RouletteData":{"m_rouletteCount":2,"m_lastRouletteDay":"2031-05-18T01:00:00+02:00",)"
             R"("m_isShowAdsRoulette":false,"m_isNotified":false},)"
-            R"("ScheduleWorkData":{"m_scheduleWorks":[{"m_idx":7,"m_startTime":"2031-05-17T21:04:09",)"
+            R"("ScheduleWorkData":{"m_scheduleWorks":[{"m_idx":7,"m_startTime":"2031-05-17T21:04:09+02:00",)"
             R"("m_scheduler":0}]},)"
             R"("CouponData":{"useCoupons":[]},)"
             R"("TutorialData":{"m_tutorials":[{"m_id":8,"m_isClear":false}]}})");

@@ -1,5 +1,6 @@
 #include "engine/audio/AudioSource.h"
 #include "game/data/tables/GameTableManager.h"
+#include "game/data/tables/GeneralTables.h"
 #include "game/data/tables/RewardTables.h"
 #include "game/foundation/eResource.h"
 #include "game/foundation/sound/SoundManager.h"
@@ -51,6 +52,8 @@ public:
         });
     }
 
+    bool isMarked() { return isShown("Roulette/Mark") || isShown("Handle/Mark"); }
+
     static bool isHumming() {
         return std::ranges::any_of(SoundManager::Instance().speakers(SoundType::SE), [](const Speaker* speaker) {
             return speaker->resId() == static_cast<int>(eResource::SERouletteRun) && speaker->sound().isPlaying();
@@ -89,6 +92,66 @@ TEST_F(RouletteTest, ThreeFreeSpinsAndOneForAnAdvertEachDay) {
     open();
     spin();
     EXPECT_EQ(textOf("SpinsLeft"), "Free spins left: 2");
+}
+
+TEST_F(RouletteTest, ASpinPaidForWithAnAdvertWaitsUntilItIsSpun) {
+    start();
+    user().userRouletteData().setRouletteCount(0);
+    close();
+    open();
+    press("UIRouletteWindow/Ads");
+    answerMessage("Yes");
+    watchAdvert();
+    close();
+    open();
+    EXPECT_TRUE(isShown("UIRouletteWindow/Run"));
+    close();
+    EXPECT_TRUE(isMarked());
+
+    quitAndRestart(1min);
+    goToLobby();
+    open();
+    spin();
+    EXPECT_FALSE(isShown("UIRouletteWindow/Run") || isShown("UIRouletteWindow/Ads"));
+    close();
+    EXPECT_FALSE(isMarked());
+}
+
+// The spins come back at noon (RouletteTime 720).
+TEST_F(RouletteTest, TheFreeSpinsComeBackAtTheirTimeEveryDay) {
+    const std::chrono::local_days day{2026y / 6 / 10};
+    wallClock().set(day + 10h);
+    start();
+    close();
+    const int spinsADay = tables().getCommonIntValue(eCommon::RouletteCount);
+    const auto spinAll = [&] {
+        open();
+        EXPECT_EQ(user().userRouletteData().rouletteCount(), spinsADay);
+        for (int i = 0; i < spinsADay; ++i)
+            spin();
+        close();
+    };
+    spinAll();
+    wallClock().set(day + std::chrono::days(1) + 11h);
+    spinAll();
+    wallClock().set(day + std::chrono::days(1) + 12h);
+    spinAll();
+
+    // Set forward, then back.
+    wallClock().set(day + std::chrono::days(5) + 12h);
+    spinAll();
+    wallClock().set(day + std::chrono::days(2) + 11h);
+    spinAll();
+    wallClock().set(day + std::chrono::days(2) + 11h + 30min);
+    open();
+    EXPECT_EQ(user().userRouletteData().rouletteCount(), 0);
+    close();
+
+    stayAway(1s);
+    const auto& scheduled = testPlatform.outside().notifications;
+    ASSERT_EQ(scheduled.size(), 1u);
+    EXPECT_GT(scheduled[0].delay, 29min) << "until noon";
+    EXPECT_LE(scheduled[0].delay, 30min);
 }
 
 TEST_F(RouletteTest, ClosingInMidSpinForfeitsTheSpinAndEndsItsSound) {
