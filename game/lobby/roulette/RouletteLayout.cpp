@@ -87,8 +87,7 @@ void UIRouletteWindow::build(Object& root) {
         addIconButton(panel, "Ads", fromBottom(0, 102, 460, 100), Hue::Cyan, "icon_video", eShopString::OneMoreSpin,
                       {self, &UIRouletteWindow::onAds})
             .button};
-    self.m_comeBack =
-        addLabel(panel, "ComeBack", fromBottom(0, 106, 520, 100), Style::Body, eShopString::ComeBackTomorrow).object();
+    self.m_comeBack = addLabel(panel, "ComeBack", fromBottom(0, 106, 520, 100), Style::Body);
 }
 
 } // namespace Glimmerstep

@@ -4,6 +4,7 @@
 #include "engine/text/Text.h"
 #include "engine/ui/Button.h"
 #include "framework/core/Console.h"
+#include "framework/core/Culture.h"
 #include "game/data/StringHelper.h"
 #include "game/data/eString.h"
 #include "game/data/user/User.h"
@@ -21,6 +22,8 @@ namespace Glimmerstep {
 namespace {
 
 constexpr float kShortestSpinSeconds = 1;
+/// "12:00": the hour on the player's clock.
+constexpr const char* kTimeOfDayPattern = "H:mm";
 
 UserRouletteData& spins() {
     return User::Instance().userRouletteData();
@@ -44,7 +47,10 @@ void UIRouletteWindow::checkButtonState() {
 void UIRouletteWindow::activeButton(eButtonIndex index) {
     for (std::size_t i = 0; i < m_buttons.size(); ++i)
         m_buttons[i]->object().setActive(i == static_cast<std::size_t>(index));
-    m_comeBack->setActive(index == eButtonIndex::None);
+    m_comeBack->object().setActive(index == eButtonIndex::None);
+    // The spins come back at a time of day, which is later today as often as tomorrow.
+    m_comeBack->setText(StringHelper::get(eShopString::ComeBackAt,
+                                          Culture::formatDateTime(spins().lastRouletteDay(), kTimeOfDayPattern)));
     m_spinsLeft->setText(StringHelper::get(eShopString::SpinsLeft, std::max(0, spins().rouletteCount())));
 }
 

@@ -38,8 +38,8 @@ private:
     Ref<UIRoulette> m_roulette;
     std::array<Ref<Button>, 3> m_buttons;
     Ref<Text> m_spinsLeft;
-    /// Takes the buttons' place.
-    Ref<Object> m_comeBack;
+    /// Takes the buttons' place, with the time of day when the free spins come back.
+    Ref<Text> m_comeBack;
 };
 
 } // namespace Glimmerstep

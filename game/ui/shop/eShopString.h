@@ -18,7 +18,7 @@ enum class eShopString {
     Stop = 1522,
     OneMoreSpin = 1523,
     SpinsLeft = 1524,
-    ComeBackTomorrow = 1525,
+    ComeBackAt = 1525,
     MoreGames = 1540,
     MoreGamesNote = 1541,
     Visit = 1542,

@@ -1,4 +1,5 @@
 #include "engine/audio/AudioSource.h"
+#include "game/data/StringHelper.h"
 #include "game/data/tables/GameTableManager.h"
 #include "game/data/tables/GeneralTables.h"
 #include "game/data/tables/RewardTables.h"
@@ -6,6 +7,7 @@
 #include "game/foundation/sound/SoundManager.h"
 #include "game/foundation/sound/Speaker.h"
 #include "game/lobby/roulette/RouletteDraw.h"
+#include "game/ui/shop/eShopString.h"
 #include "tests/support/game/GameTest.h"
 
 #include <gmock/gmock.h>
@@ -113,6 +115,8 @@ TEST_F(RouletteTest, ASpinPaidForWithAnAdvertWaitsUntilItIsSpun) {
     open();
     spin();
     EXPECT_FALSE(isShown("UIRouletteWindow/Run") || isShown("UIRouletteWindow/Ads"));
+    // The spins come back at noon (RouletteTime 720), which may be later today.
+    EXPECT_EQ(textOf("UIRouletteWindow/ComeBack"), StringHelper::get(eShopString::ComeBackAt, "12:00"));
     close();
     EXPECT_FALSE(isMarked());
 }
