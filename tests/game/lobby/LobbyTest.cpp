@@ -177,6 +177,7 @@ TEST_F(ClubTableTest, AClubWithNoConditionClubIsOfferedWithoutACondition) {
     EXPECT_TRUE(canPress(object("UIClubWindow/Buy")));
     EXPECT_FALSE(isShown("UIClubWindow/Condition"));
     EXPECT_EQ(textOf("UIClubWindow/Name"), StringHelper::get(202));
+    screenshot("club-without-condition");
 }
 
 TEST_F(LobbyTest, TheBoostOutlastsAVisitToTheMapAndThenCoolsDown) {
