@@ -141,7 +141,7 @@ TEST_F(NoItemsTest, APackageIsGrantedWhenTheGameHasNoItemsAtAll) {
     startGame();
     const int package = table<RewardItemTable>().getIdByType(eRewardItemType::Package, ePackeageItemType::PackageSet);
     const BigInt gold = user().userUserData().Gold();
-    MsgAcquireItemMessageWindow(package, 1, {});
+    const MsgAcquireItemMessageWindow acquire(package, 1, {});
     EXPECT_GT(user().userUserData().Gold(), gold);
     takeErrors(); // This game has no screen to open the window on.
 }
