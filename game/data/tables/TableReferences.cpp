@@ -9,7 +9,6 @@
 
 #include <stdexcept>
 #include <type_traits>
-#include <vector>
 
 namespace Glimmerstep {
 namespace {
@@ -33,13 +32,6 @@ public:
         using Of = std::conditional_t<std::is_void_v<Row>, Owner, Row>;
         for (const Of& row : rows<Of>())
             check(row, static_cast<int>(row.*cell), target, reference, name);
-    }
-
-    template <class Row>
-    void list(std::vector<int> Row::*cell, eTable target, const char* name) const {
-        for (const Row& row : rows<Row>())
-            for (const int id : row.*cell)
-                check(row, id, target, Required, name);
     }
 
     template <class Row>
