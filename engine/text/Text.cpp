@@ -58,6 +58,10 @@ Vec2 Text::preferredSize() const {
     return typography().typesetter.layOut(m_text, frame).extent();
 }
 
+Vec2 Text::drawnSize() const {
+    return layoutIn(box()).extent();
+}
+
 bool Text::overflows() const {
     return layoutIn(box()).overflows;
 }

@@ -43,6 +43,8 @@ public:
 
     /// The size in points of the unshrunk text, wrapped to the box if the style says so.
     Vec2 preferredSize() const;
+    /// The size in points that the text takes up in its box as it is drawn, shrunk or wrapped.
+    Vec2 drawnSize() const;
     /// True when even the smallest size does not fit the box.
     bool overflows() const;
 

@@ -38,6 +38,7 @@ std::string readTableText(std::string_view filename) {
 void ITable::load(std::string_view filename, std::string_view cryptoIv, std::string_view cryptoKey) {
     const bool isEnciphered = !cryptoIv.empty() && !cryptoKey.empty();
     const std::string text = readTableText(filename);
+    m_name = FileHelper::getFileName(filename);
     std::string_view rest = text;
     takeLine(rest);
 
@@ -69,16 +70,18 @@ void ITable::readRow(TableRow::Cells& cells) {
 }
 
 const TableRow* ITable::getRow(IntKey id) const {
-    const TableRow* row = rowOrNull(id);
-    if (!row)
-        Console::error("Failed {0} getRow(), {1} is not found", shortTypeName(typeid(*this)), id.value());
-    return row;
+    return lookUp(id.value());
+}
+
+std::string ITable::name() const {
+    // An alias of `Table<Row>` has only the template's name.
+    return m_name.empty() ? shortTypeName(typeid(*this)) : m_name;
 }
 
 const TableRow* ITable::lookUp(int id) const {
     const TableRow* row = rowOrNull(id);
     if (!row)
-        Console::error("Failed getRow(), {0} is not found", id);
+        Console::error("Failed {0} getRow(), {1} is not found", name(), id);
     return row;
 }
 

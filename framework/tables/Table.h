@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <span>
+#include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -27,6 +28,9 @@ public:
 
     /// Logs an error that names the table, and gives null, when there is no such row.
     const TableRow* getRow(IntKey id) const;
+    /// The last part of the resource it was read from, which the game names after the table's class; before that, the
+    /// class's own name.
+    std::string name() const;
     bool existRow(IntKey id) const { return m_indexes.contains(id); }
     int rowCount() const { return static_cast<int>(m_ids.size()); }
 
@@ -41,7 +45,7 @@ protected:
     /// For a table that derives lists of its own from its rows.
     virtual void loadDone() {}
 
-    /// Like `getRow`, with a shorter error that leaves the table unnamed.
+    /// Like `getRow`.
     const TableRow* lookUp(int id) const;
 
 private:
@@ -51,6 +55,7 @@ private:
     void readRow(TableRow::Cells& cells);
     const TableRow* rowOrNull(int id) const;
 
+    std::string m_name;
     std::vector<int> m_ids;
     std::unordered_map<int, std::size_t> m_indexes;
 };

@@ -64,8 +64,11 @@ UIWindow* UIWindowStack::pushWindow(std::string_view resPath, const UIWindowCrea
     forgetDestroyedWindows();
     const std::string name = FileHelper::getFileName(resPath);
     if (UIWindow* live = findWindow(name)) {
+        // It leaves its place in the order for the top, so one close takes it away, and it is drawn in front again.
+        unlinkNavigation(indexOf(name));
         pushNavigation(name, createData.lastWindowDeactive);
-        setActiveWindow(name, true); // On top again, it must not stay hidden by its own push or an earlier one.
+        live->object().setAsLastSibling();
+        setActiveWindow(name, true);
         return live;
     }
 
@@ -117,21 +120,26 @@ void UIWindowStack::pushNavigation(const std::string& windowName, bool lastWindo
 }
 
 void UIWindowStack::popNavigation(std::size_t index, const Action& lastCallback) {
-    const std::string name = m_navigation[index].windowName;
-    m_navigation.erase(m_navigation.begin() + static_cast<std::ptrdiff_t>(index));
+    const std::string name = unlinkNavigation(index);
     Console::trace("<---------- popNavigation {0}", name);
+    disposeWindow(name);
+    callIfSet(lastCallback);
+}
 
-    if (isEmptyNavigation(name))
-        disposeWindow(name);
-    else
-        setActiveWindow(name, false);
-
-    // The window below is shown unless another, opened over the closing one, now hides it in its place.
+std::string UIWindowStack::unlinkNavigation(std::size_t index) {
+    std::string name = std::move(m_navigation[index].windowName);
+    m_navigation.erase(m_navigation.begin() + static_cast<std::ptrdiff_t>(index));
+    // The window below is shown unless another, opened over the leaving one, now hides it in its place.
     if (index > 0 && index <= m_navigation.size()) {
         const bool isCovered = index < m_navigation.size() && m_navigation[index].lastWindowDeactive;
         setActiveWindow(m_navigation[index - 1].windowName, !isCovered);
     }
-    callIfSet(lastCallback);
+    return name;
+}
+
+std::size_t UIWindowStack::indexOf(std::string_view windowName) const {
+    return static_cast<std::size_t>(std::ranges::find(m_navigation, windowName, &Step::windowName) -
+                                    m_navigation.begin());
 }
 
 void UIWindowStack::disposeWindow(const std::string& windowName) {

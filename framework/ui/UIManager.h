@@ -15,7 +15,7 @@ class Canvas;
 namespace Zumbrel {
 
 /// The windows of the current scene and the order they were opened in. A window is named after the last part of its
-/// template's path, and there is at most one of each name, though that name may stand in the order more than once.
+/// template's path; there is at most one of each name, and it stands once in the order, where it was last opened.
 class UIWindowStack : public Component {
 public:
     /// Windows go under the object that bears this tag.
@@ -23,7 +23,8 @@ public:
     /// Destroys every window, and runs no close callback. A scene calls this when it ends.
     virtual void Dispose();
 
-    /// Puts a window on top, making and initializing it unless one of that name is live, which is shown as it is.
+    /// Puts a window on top, making and initializing it unless one of that name is live, which leaves its place in the
+    /// order for the top and is shown in front as it is.
     /// When there is no such template it logs an error, changes nothing and gives null.
     template <class W = UIWindow>
     W* openWindow(std::string_view resPath, const UIWindowCreateData& createData = {}) {
@@ -65,6 +66,9 @@ private:
     void forgetDestroyedWindows();
     void pushNavigation(const std::string& windowName, bool lastWindowDeactive);
     void popNavigation(std::size_t index, const Action& lastCallback);
+    /// Takes the entry out of the order and gives its name; the window itself stays as it is.
+    std::string unlinkNavigation(std::size_t index);
+    std::size_t indexOf(std::string_view windowName) const;
     void disposeWindow(const std::string& windowName);
 
     std::string m_rootCanvasTag;

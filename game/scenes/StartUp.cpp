@@ -5,6 +5,7 @@
 #include "game/data/save/SaveHealth.h"
 #include "game/data/save/UserSerialize.h"
 #include "game/data/tables/GameTableManager.h"
+#include "game/data/tables/TableReferences.h"
 #include "game/data/user/User.h"
 #include "game/foundation/ResourceManager.h"
 #include "game/foundation/messages/GameMsgManager.h"
@@ -69,6 +70,7 @@ void StartUp::prepareWindows() {
 bool StartUp::loadGame() {
     return endRunOnFailure([] {
         tables().initialize();
+        checkTableReferences(tables());
         ResourceManager::Instance().initialize();
         GameMsgManager::Instance().initialize();
         loadPlayer();

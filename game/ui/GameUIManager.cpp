@@ -92,7 +92,8 @@ void GameUIManager::openPauseWindow(Action initCallback, Action closeCallback) {
     data.closeCallback = std::move(closeCallback);
     m_pauseWidow =
         ResourceManager::Instance().instantiate<GameUIWindow>(makeResPath(eWindow::Pause), &canvas->object());
-    m_pauseWidow->initialize(data, [this](const Action&) { disposePauseWindow(); });
+    if (m_pauseWidow) // Else the resource cache has logged the missing template.
+        m_pauseWidow->initialize(data, [this](const Action&) { disposePauseWindow(); });
 }
 
 void GameUIManager::closePauseWindow() {

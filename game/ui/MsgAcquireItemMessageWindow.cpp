@@ -31,6 +31,7 @@ void increaseItem(const RewardItemRow& reward, int count) {
 
 /// The items of a package are not shown one by one: each complete set of them is one picture.
 void addAcquirePackageItem(const PackageItemRow& package, std::vector<AcquireItem>& shown) {
+    const int itemsInASet = table<ItemTable>().rowCount();
     int itemCount = 0;
     for (const PackageItemRow::Content& content : package.contents) {
         const RewardItemRow* reward = tableRow<RewardItemRow>(content.rewardItemId);
@@ -41,8 +42,10 @@ void addAcquirePackageItem(const PackageItemRow& package, std::vector<AcquireIte
             continue;
         }
         increaseItem(*reward, content.itemCount);
-        if (++itemCount % table<ItemTable>().rowCount() == 0)
+        if (++itemCount == itemsInASet) { // Never, when there are no items at all.
             shown.push_back({eSprite::IconItems, std::to_string(package.itemCount)});
+            itemCount = 0;
+        }
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include "game/data/save/UserSerialize.h"
 
+#include <algorithm>
+
 namespace Glimmerstep {
 
 void UserTutorialData::SaveData() const {
@@ -10,6 +12,10 @@ void UserTutorialData::SaveData() const {
 
 bool UserTutorialData::isClear(int id) const {
     return entryField(m_data.m_tutorials, id, &TutorialData::Tutorial::m_isClear);
+}
+
+bool UserTutorialData::isAllClear() const {
+    return std::ranges::all_of(m_data.m_tutorials, &TutorialData::Tutorial::m_isClear);
 }
 
 int UserTutorialData::getLatestId() const {

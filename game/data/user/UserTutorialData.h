@@ -11,8 +11,9 @@ public:
     void SaveData() const;
 
     bool isClear(int id) const;
-    bool isAllClear() const { return getLatestId() == 0; }
-    /// The first step that is not finished, or 0.
+    /// True when no step is unfinished, also when there are none.
+    bool isAllClear() const;
+    /// The first step that is not finished, or 0, which cannot tell a step of id 0 from none: ask `isAllClear`.
     int getLatestId() const;
     void SetTutorialClear(int id);
 

@@ -211,7 +211,7 @@ void UILobbyShopDecoScrollItem::refresh() {
         return createDoneButton(eResource::ShopDecoSoldOutBtn);
     createButton(eResource::ShopDecoBuyBtn, UIShopGoldBuyButtonCreateData(m_deco->Price));
     setActivateButton(canBuy(*m_deco));
-    if (m_deco->id == kFirstDeco) {
+    if (m_deco->id == kFirstDeco && m_btn) {
         m_btn->object().setTag("TutorialBuyDeco");
         TutorialManager::Instance().runTutorial(eTutorial::BuyDeco);
     }

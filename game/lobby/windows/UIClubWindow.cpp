@@ -25,20 +25,29 @@ void UIClubWindow::initialize(const UIWindowCreateData& createData, CloseCallbac
 }
 
 void UIClubWindow::refresh() {
-    const ClubRow& club = *tableRow<ClubRow>(m_clubIdx);
-    const UserClubData& clubs = User::Instance().userClubData();
-    const std::string earlierClub = StringHelper::get(tableRow<ClubRow>(club.OpenConditionClubIdx)->ClubNameIdx);
-    m_btnBuy->setInteractable(clubs.isCanBuy(club.OpenConditionClubIdx));
-    showClubPicture(*m_imgSumnail, club);
-    m_textSubject->setText(StringHelper::get(club.ClubNameIdx));
-    m_textDescrypt->setText(StringHelper::get(club.ClubDescIdx));
-    m_textCondition->setText(StringHelper::get(eString::ClubConditionByDancer, earlierClub));
-    m_textBuyCost->setText(BigIntHelper::BigIntToString(club.ClubPrice));
+    const ClubRow* club = tableRow<ClubRow>(m_clubIdx);
+    if (!club)
+        return;
+    // A club with no condition club (0) asks for no dancers, and its well says nothing.
+    const int earlierIdx = club->OpenConditionClubIdx;
+    const ClubRow* earlierClub = tables().existRow(eTable::Club, earlierIdx) ? tableRow<ClubRow>(earlierIdx) : nullptr;
+    m_btnBuy->setInteractable(User::Instance().userClubData().isCanBuy(earlierIdx));
+    showClubPicture(*m_imgSumnail, *club);
+    m_textSubject->setText(StringHelper::get(club->ClubNameIdx));
+    m_textDescrypt->setText(StringHelper::get(club->ClubDescIdx));
+    m_textCondition->object().parent()->setActive(earlierClub != nullptr);
+    if (earlierClub)
+        m_textCondition->setText(
+            StringHelper::get(eString::ClubConditionByDancer, StringHelper::get(earlierClub->ClubNameIdx)));
+    m_textBuyCost->setText(BigIntHelper::BigIntToString(club->ClubPrice));
 }
 
 void UIClubWindow::onBuy() {
     User& user = User::Instance();
-    const BigInt& price = tableRow<ClubRow>(m_clubIdx)->ClubPrice;
+    const ClubRow* club = tableRow<ClubRow>(m_clubIdx);
+    if (!club)
+        return;
+    const BigInt& price = club->ClubPrice;
     SoundHelper::playEffect(eResource::SEPurchase);
     if (!user.userUserData().IsDecreaseGold(price))
         return GameUIManager::Instance().openNotEnoughMessageWindow(UINotEnoughMessageWindowCreateData::eType::Gold);

@@ -11,25 +11,30 @@ constexpr float kMargin = 0.2f;
 constexpr float kLetterSize = 0.43f;
 constexpr float kIconSize = 0.6f;
 
-/// Keeps its object, an icon, next to the words of a centred label, however short or long they are.
+/// The room between an icon and the words beside it: a part of the icon's size, and the reach of the words' outline.
+float iconGap(float iconSize, const TextStyle& lettering) {
+    constexpr float kGap = 0.18f;
+    return iconSize * kGap + lettering.size * lettering.outline;
+}
+
+/// Keeps its object, an icon, next to the words of a centred label, however short or long they are as drawn: a word
+/// that is shrunk to fit its box is wider than it would be broken over two lines at full size.
 class BesideWords : public Component {
 public:
     explicit BesideWords(Text& label) : m_label(label) {}
 
     void onLayout() override {
-        if (!m_label || m_label->text() == m_measured)
+        if (!m_label)
             return;
-        m_measured = m_label->text();
         const Object& box = m_label->object();
-        const float wordsWidth = std::min(m_label->preferredSize().x, box.size().x) + object().size().x * kGap;
-        object().setLocalPosition(box.localPosition() - Vec2((wordsWidth + object().size().x) / 2, 0));
+        const float wordsWidth = m_label->drawnSize().x;
+        const float iconWidth = object().size().x;
+        const float centre = -(wordsWidth / 2 + iconGap(iconWidth, m_label->style()) + iconWidth / 2);
+        object().setLocalPosition(box.localPosition() + Vec2(centre, 0));
     }
 
 private:
-    static constexpr float kGap = 0.35f;
-
     Ref<Text> m_label;
-    std::string m_measured;
 };
 
 /// Shows the plate and the lettering in grey while the button is not interactable.
@@ -59,12 +64,13 @@ ButtonParts makePlateButton(Object& target, std::string_view plate, Hue outline,
     const float height = target.size().y;
     const float lift = height * kLift;
     const float margin = height * kMargin;
+    const TextStyle lettering = Lettering(height * kLetterSize).on(outline).wrapped();
     const float iconSize = icon.empty() ? 0 : height * kIconSize;
+    const float iconRoom = icon.empty() ? 0 : iconSize + iconGap(iconSize, lettering);
     if (!icon.empty())
         parts.icon = &addIcon(parts.face, "Icon", fromLeft(margin + iconSize / 2, lift, iconSize), icon);
-    const Box labelBox = at(iconSize / 2, lift, target.size().x - 2 * margin - iconSize, height * 0.7f);
-    parts.label = &addLabel(parts.face, "Label", labelBox, Lettering(height * kLetterSize).on(outline).wrapped(),
-                            std::move(words));
+    const Box labelBox = at(iconRoom / 2, lift, target.size().x - 2 * margin - iconRoom, height * 0.7f);
+    parts.label = &addLabel(parts.face, "Label", labelBox, lettering, std::move(words));
     if (parts.icon)
         parts.icon->object().add<BesideWords>(*parts.label);
     greyOutWhenDisabled(parts, spriteIn("btn_", Hue::Grey));

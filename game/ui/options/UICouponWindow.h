@@ -5,7 +5,7 @@
 
 namespace Glimmerstep {
 
-/// Takes a promotional code, in any case, and grants its reward once.
+/// Takes a promotional code, in any case, and grants its reward once. A code that pays is taken out of the field.
 class UICouponWindow final : public GameUIWindow {
 public:
     static void build(Object& root);

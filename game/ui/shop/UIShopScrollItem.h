@@ -21,7 +21,7 @@ protected:
     /// For the builder: makes the card, the picture and the button's slot.
     void buildRow(bool isFeatured = false);
 
-    /// Replaces the button by one of the template `id`.
+    /// Replaces the button by one of the template `id`. Without such a template the row has no button: `m_btn` is null.
     void createButton(eResource id, const UIButtonCreateData& createData = {});
     /// The same for a button that only tells that there is nothing left to buy.
     void createDoneButton(eResource id);

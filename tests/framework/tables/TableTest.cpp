@@ -121,13 +121,23 @@ TEST_F(TableTest, ALoadErrorNamesTheTableTheLineAndTheCell) {
     EXPECT_EQ(tables.tableCount(), 0);
 }
 
-TEST_F(TableTest, AMissingRowIsLoggedAndAMissingTableThrows) {
+TEST_F(TableTest, AMissingRowIsLoggedWithTheTablesNameAndAMissingTableThrows) {
     const DrinkTable& drinks = load("header");
     EXPECT_FALSE(tables.existRow(1, 4));
     EXPECT_EQ(drinks.getRow(4), nullptr);
     EXPECT_EQ(tables.getRow<DrinkRow>(1, 0), nullptr);
-    EXPECT_THAT(takeErrors(), ElementsAre("Failed getRow(), 4 is not found", "Assertion failed: row 0",
-                                          "Failed DrinkTable getRow(), 0 is not found"));
+    EXPECT_THAT(takeErrors(), ElementsAre("Failed Drinks getRow(), 4 is not found", "Assertion failed: row 0",
+                                          "Failed Drinks getRow(), 0 is not found"));
+
+    // A table that is only the template under another name is named after its resource.
+    using JuiceTable = Table<DrinkRow>;
+    resources().overrideText("Table/JuiceTable", "header");
+    tables.load<JuiceTable>(3, "Table/JuiceTable", "", "");
+    EXPECT_EQ(tables.getRow<DrinkRow>(3, 9), nullptr);
+    EXPECT_EQ(tables.getTable<JuiceTable>(3).getRow(8), nullptr);
+    EXPECT_THAT(takeErrors(), ElementsAre("Failed JuiceTable getRow(), 9 is not found",
+                                          "Failed JuiceTable getRow(), 8 is not found"));
+    EXPECT_EQ(DrinkTable().name(), "DrinkTable");
 
     EXPECT_THAT([&] { tables.getTable(2); }, ThrowsMessage<std::out_of_range>("Failed getTable(), 2 is not found"));
     EXPECT_THROW(load("header"), std::invalid_argument);

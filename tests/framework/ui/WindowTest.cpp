@@ -85,21 +85,35 @@ TEST_F(WindowTest, AMissingTemplateChangesNothing) {
     EXPECT_EQ(windows.getLastWindow(), a);
 }
 
-TEST_F(WindowTest, AWindowOpenedAgainIsShownOnTopAndClosedOncePerOpening) {
+TEST_F(WindowTest, AWindowOpenedAgainMovesToTheTopAndTheFrontAndOneCloseTakesItAway) {
     UIWindow* a = open("A");
     EXPECT_EQ(open("Elsewhere/A"), a);
     EXPECT_EQ(shown(), "A");
-    a->onClose();
-    EXPECT_EQ(shown(), "A");
-
-    UIWindow* b = open("B");
-    open("A");
-    EXPECT_EQ(shown(), "A(B)");
-    a->onClose();
-    EXPECT_EQ(shown(), "(A)B");
-    b->onClose();
+    EXPECT_EQ(windows.findNavigationCount("A"), 1);
     a->onClose();
     EXPECT_EQ(shown(), "");
+
+    // Closing the window that stood between its old place and the new one leaves it shown on top.
+    a = open("A");
+    UIWindow* b = open("B");
+    open("A");
+    EXPECT_EQ(shown(), "(B)A");
+    b->onClose();
+    EXPECT_EQ(shown(), "A");
+    EXPECT_EQ(windows.getLastWindow(), a);
+    a->onClose();
+    EXPECT_EQ(shown(), "");
+
+    // Drawn over a window that stays shown under it; the one that was below it is shown again as it was.
+    open("A");
+    open("B", false);
+    open("C");
+    open("B", false);
+    EXPECT_EQ(shown(), "(A)CB");
+    windows.closeLastWindow();
+    EXPECT_EQ(shown(), "(A)C");
+    windows.closeLastWindow();
+    EXPECT_EQ(shown(), "A");
 }
 
 TEST_F(WindowTest, WindowsDestroyedBehindTheManagersBackAreForgotten) {

@@ -6,6 +6,7 @@
 #include "game/data/tables/RewardTables.h"
 #include "game/data/tables/ShopTables.h"
 #include "game/data/tables/StageTables.h"
+#include "game/data/tables/TableReferences.h"
 #include "game/foundation/settings/GameSettings.h"
 #include "tests/support/foundation/ContentReferences.h"
 #include "tests/support/foundation/FoundationTest.h"
@@ -114,6 +115,10 @@ TEST_F(ContentTest, TheItemAndTutorialTablesReferToRowsThatExist) {
     EXPECT_REFERS(TutorialRow, nextId, Tutorial, Optional);
     for (const TutorialRow& step : table<TutorialTable>())
         EXPECT_TRUE(sortingLayerNamed(step.objPanelsortingLayerName)) << "tutorial " << step.id;
+}
+
+TEST_F(ContentTest, TheStartFindsNoRowThatNamesAMissingOne) {
+    EXPECT_NO_THROW(checkTableReferences(tables()));
 }
 
 TEST_F(ContentTest, TheRowsThatTheCodeNamesExist) {

@@ -8,7 +8,10 @@
 #include "game/data/tables/LevelFormula.h"
 #include "game/data/tables/RewardTables.h"
 #include "game/data/tables/StageTables.h"
+#include "game/data/tables/TableReferences.h"
 #include "tests/support/foundation/FoundationTest.h"
+
+#include <functional>
 
 namespace Glimmerstep {
 namespace {
@@ -45,6 +48,37 @@ TEST_F(TablesTest, ABadRowStopsTheLoad) {
         EXPECT_ANY_THROW(tables().initialize()) << name << " " << first;
         EXPECT_FALSE(tables().isLoaded());
     }
+}
+
+TEST_F(TablesTest, ARowThatNamesARowAnotherTableLacksIsRefusedWithBothNamed) {
+    const std::string club2 = "2 1002 a 202 212 0 10 8000 ";
+    const std::string clubs[] = {"3 1003 a 203 213 0 10 9 2 8002 a", "4 1004 a 204 214 0 10 9 3 8003 a",
+                                 "5 1005 a 205 215 0 10 9 4 8004 a", "6 1006 a 206 216 0 10 9 5 8005 a"};
+    const auto clubTable = [&](const std::string& condition) {
+        replaceTable("Club", {"1 1001 a 201 211 1 10 0 1 8000 a", club2 + condition + " 8001 a", clubs[0], clubs[1],
+                              clubs[2], clubs[3]});
+    };
+    const std::array<std::pair<std::function<void()>, std::string>, 4> cases = {{
+        {[&] { clubTable("9"); }, "ClubTable, row 2: conditionClub names row 9 of ClubTable, which is not there"},
+        {[] { replaceTable("Coupon", {"1 HELLO 99 1"}); },
+         "CouponTable, row 1: rewardItemId names row 99 of RewardItemTable, which is not there"},
+        {[] { replaceTable("ItemShop", {"1 a 501 511 3 9000 0 7"}); },
+         "ItemShopTable, row 1: itemType names row 7 of ItemTable, which is not there"},
+        {[] { replaceTable("Deco", {"2 9 0 a 1 0 1 0 0 0 0"}); },
+         "DecoTable, row 2: clubId names row 9 of ClubTable, which is not there"},
+    }};
+    for (const auto& [replace, refusal] : cases) {
+        killGame();
+        replace();
+        tables().initialize();
+        EXPECT_THAT([] { checkTableReferences(tables()); }, testing::ThrowsMessage<std::runtime_error>(refusal));
+    }
+
+    // No condition club at all is no reference.
+    killGame();
+    clubTable("0");
+    tables().initialize();
+    EXPECT_NO_THROW(checkTableReferences(tables()));
 }
 
 TEST_F(TablesTest, RowsOfVaryingLengthAndOddValuesAreReadAsMeant) {

@@ -190,6 +190,14 @@ TEST_F(UserTest, TutorialsAreDueInTableOrder) {
     EXPECT_FALSE(tutorials.isAllClear());
     tutorials.SetTutorialClear(2);
     EXPECT_TRUE(tutorials.isAllClear());
+
+    // A step of id 0 that is not finished is not the end of them.
+    TutorialData::Data saved;
+    saved.m_tutorials = {{.m_id = 0, .m_isClear = false}, {.m_id = 5, .m_isClear = true}};
+    tutorials.SetData(saved);
+    EXPECT_FALSE(tutorials.isAllClear());
+    tutorials.SetData({});
+    EXPECT_TRUE(tutorials.isAllClear());
 }
 
 TEST_F(UserTest, FriendsRankByScoreThenByArrival) {

@@ -3,6 +3,7 @@
 #include "engine/scene/Screen.h"
 #include "game/club/Club.h"
 #include "game/club/ClubManager.h"
+#include "game/data/StringHelper.h"
 #include "game/data/tables/ClubTables.h"
 #include "game/data/tables/GameTableManager.h"
 #include "game/foundation/messages/RefreshMessages.h"
@@ -154,6 +155,29 @@ TEST_F(LobbyTest, AClubIsSoldOnceToAPlayerWithEveryDancerOfTheOneBefore) {
     goToWorldMap();
     goToLobby();
     EXPECT_EQ(ClubManager::Instance().Current()->Id(), 2);
+}
+
+class ClubTableTest : public LobbyTest {
+public:
+    ClubTableTest() : LobbyTest(Player::NotBooted) {}
+};
+
+TEST_F(ClubTableTest, AClubWithNoConditionClubIsOfferedWithoutACondition) {
+    replaceTable("Club", {"1 1001 club1_thumb 201 211 1 10 0 1 8000 club1_number",
+                          "2 1002 club2_thumb 202 212 0 10 8000 0 8001 club2_number",
+                          "3 1003 club3_thumb 203 213 0 10 90000 2 8002 club3_number",
+                          "4 1004 club4_thumb 204 214 0 10 600000 3 8003 club4_number",
+                          "5 1005 club5_thumb 205 215 0 10 4000000 4 8004 club5_number",
+                          "6 1006 club6_thumb 206 216 0 10 24000000 5 8005 club6_number"});
+    boot();
+    skipLessons();
+    goToLobby();
+    press("ClubTile2");
+    waitForWindow(eWindow::Club);
+    EXPECT_TRUE(canPress(object("UIClubWindow/Buy")));
+    EXPECT_FALSE(isShown("UIClubWindow/Condition"));
+    EXPECT_EQ(textOf("UIClubWindow/Name"), StringHelper::get(202));
+    screenshot("club-without-condition");
 }
 
 TEST_F(LobbyTest, TheBoostOutlastsAVisitToTheMapAndThenCoolsDown) {

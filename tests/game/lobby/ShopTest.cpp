@@ -1,7 +1,11 @@
 #include "engine/draw/Image.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/ScrollRect.h"
 #include "game/club/scheduler/GameSchedulerManager.h"
 #include "game/foundation/Names.h"
+#include "game/ui/GameUIManager.h"
+#include "game/ui/shop/UIShopButtons.h"
+#include "game/ui/shop/UIShopScrollItem.h"
 #include "game/ui/tutorial/TutorialManager.h"
 #include "tests/support/game/GameTest.h"
 
@@ -53,6 +57,32 @@ public:
             click(point);
     }
 };
+
+/// A row of no list, to build with any button.
+struct BareShopRow : UIShopScrollItem {
+    void offer(eResource button) {
+        buildRow();
+        createButton(button, UIShopGoldBuyButtonCreateData(BigInt(5)));
+        setActivateButton(true);
+    }
+    void soldOut(eResource button) {
+        buildRow();
+        createDoneButton(button);
+    }
+};
+
+TEST_F(ShopTest, ARowWhoseButtonHasNoTemplateIsShownWithoutOne) {
+    goToLobby();
+    Object& canvas = GameUIManager::Instance().getCanvas()->object();
+    canvas.addChild("Offer").add<BareShopRow>().offer(eResource::SEPurchase);
+    canvas.addChild("SoldOut").add<BareShopRow>().soldOut(eResource::SEPurchase);
+    EXPECT_TRUE(hasLogged(" is not found"));
+    takeErrors();
+    runFor(0.5f);
+    EXPECT_FALSE(object("Offer").find("Buy"));
+    canvas.addChild("Real").add<BareShopRow>().offer(eResource::ShopDecoBuyBtn);
+    EXPECT_TRUE(object("Real/Buy").isActive());
+}
 
 TEST_F(ShopTest, AListIsBuiltOnceWhenFirstShownAndBeginsWithTheShownClub) {
     user().userClubData().Buy(3);

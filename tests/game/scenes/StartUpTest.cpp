@@ -158,6 +158,15 @@ TEST_F(StartUpTest, AShippedFileThatIsMissingEndsTheRunWithItsName) {
     }
 }
 
+TEST_F(StartUpTest, ARowThatNamesARowThatIsNotThereEndsTheRunWithBothNamed) {
+    replaceTable("Coupon", {"1 HELLO 99 1"});
+    launch();
+    ASSERT_TRUE(runUntil([this] { return runtime().isQuitRequested(); }));
+    EXPECT_THAT(runtime().failure().value_or(""),
+                HasSubstr("CouponTable, row 1: rewardItemId names row 99 of RewardItemTable"));
+    runtime().quit();
+}
+
 TEST_F(StartUpTest, TheFriendSignInSaysWhyItFailedAndLeavesTheWayOpen) {
     boot();
     testPlatform.device().isInternetReachable = false;

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Camera.h"
 #include "engine/scene/Screen.h"
+#include "engine/text/Text.h"
 #include "engine/ui/Canvas.h"
 #include "tests/support/engine/EngineTest.h"
 
@@ -70,6 +71,25 @@ TEST_F(KitTest, TheWordsOfAButtonKeepClearOfItsIconAndOfAMarkOnItsCorner) {
     constexpr float kSomeRoom = 4;
     EXPECT_LE(onCanvas(login.icon->object()).max.x + kSomeRoom, words.centre().x - wordsWidth / 2);
     EXPECT_LE(words.max.x, onCanvas(mark.object()).min.x);
+}
+
+TEST_F(KitTest, AnIconKeepsClearOfTheWordsAsTheyAreDrawnInEveryScript) {
+    // A word too long for its box at full size is shrunk onto one line, wider than its two halves would be.
+    for (const char* words : {"Сохранить", "Загрузить", "Save", "บันทึกข้อมูล", "クラウドに保存", "Speichern und laden"}) {
+        const ButtonParts save = addIconButton(canvas, "Save", at(0, 0, 244, 84), Hue::Green, "icon_cloud_save", words);
+        stepFrames();
+        const auto onCanvas = [this](const Object& part) {
+            return canvas.worldTransform().inverse().bounds(part.worldTransform().bounds(part.rect()));
+        };
+        const Text& label = *save.label;
+        const float wordsLeft = onCanvas(label.object()).centre().x - label.drawnSize().x / 2;
+        const float outlineReach = label.style().size * label.style().outline;
+        constexpr float kSomeRoom = 4;
+        EXPECT_LE(onCanvas(save.icon->object()).max.x + kSomeRoom, wordsLeft - outlineReach) << words;
+        EXPECT_GE(onCanvas(save.icon->object()).min.x, onCanvas(save.object).min.x) << words;
+        save.object.destroy();
+        stepFrames();
+    }
 }
 
 TEST_F(KitTest, TheLitDotFollowsASwipeToTheNextPage) {

@@ -8,6 +8,7 @@
 #include "game/data/tables/ShopTables.h"
 #include "game/data/tables/eAdsSystem.h"
 #include "game/ui/UIMessages.h"
+#include "tests/support/foundation/FoundationTest.h"
 #include "tests/support/game/ShellTest.h"
 
 #include <gmock/gmock.h>
@@ -128,6 +129,21 @@ TEST_F(MessageWindowsTest, APackageShowsItsFiveItemsAsOne) {
                 ElementsAre(StartsWith("icon_goldcoin"), StartsWith("icon_heart"), "Icon_totalitem x1"));
     screenshot("acquire");
     EXPECT_EQ(user().userItemData().GetItemCount(eItem::Hammer), hammers + 1);
+}
+
+class NoItemsTest : public FoundationTest {
+protected:
+    NoItemsTest() : FoundationTest(Start::Later) {}
+};
+
+TEST_F(NoItemsTest, APackageIsGrantedWhenTheGameHasNoItemsAtAll) {
+    replaceTable("Item", {});
+    startGame();
+    const int package = table<RewardItemTable>().getIdByType(eRewardItemType::Package, ePackeageItemType::PackageSet);
+    const BigInt gold = user().userUserData().Gold();
+    const MsgAcquireItemMessageWindow acquire(package, 1, {});
+    EXPECT_GT(user().userUserData().Gold(), gold);
+    takeErrors(); // This game has no screen to open the window on.
 }
 
 TEST_F(MessageWindowsTest, AShortagePaysForAnAdvertOnlyWhenItIsWatchedToTheEnd) {

@@ -1,3 +1,4 @@
+#include "engine/ui/InputField.h"
 #include "game/foundation/GameConstants.h"
 #include "game/foundation/settings/GameSettings.h"
 #include "tests/support/game/PlayTest.h"
@@ -72,6 +73,24 @@ TEST_F(OptionsTest, ACouponPaysOnceInAnyCaseAndAnyOtherCodeIsRefused) {
         press("UICouponWindow/Close");
     }
     EXPECT_EQ(wallet().Gold(), 5000);
+}
+
+TEST_F(OptionsTest, ATurkishDottedCapitalIIsReadAsIAndAPaidCodeLeavesTheField) {
+    setGold(0);
+    goToLobby();
+    openOptions();
+    enterCoupon("GLİMMER");
+    takeReward();
+    EXPECT_EQ(wallet().Gold(), 5000);
+    EXPECT_EQ(object("UICouponWindow/Code").get<InputField>()->text(), "");
+    press("UICouponWindow/Close");
+    for (const char* code : {"glımmer", "GLİMMER", "GLI\u0307MMER", "glimmer"}) {
+        enterCoupon(code);
+        expectMessage(eString::MsgUsedCoupon);
+        press("UICouponWindow/Close");
+    }
+    EXPECT_TRUE(user().userCouponData().isUseCoupon("GLIMMER"));
+    EXPECT_FALSE(user().userCouponData().isUseCoupon("GLİMMER"));
 }
 
 TEST_F(OptionsTest, AStageStandsStillUnderTheOptionsAndAllThatTheyOpen) {
