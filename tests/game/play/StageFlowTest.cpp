@@ -5,6 +5,7 @@
 #include "game/foundation/messages/GameMsgManager.h"
 #include "game/play/ePlayString.h"
 #include "game/play/hud/UIPlayScene.h"
+#include "game/services/ads/GameAdsManager.h"
 #include "tests/support/game/PlayTest.h"
 
 #include <gmock/gmock.h>
@@ -102,6 +103,29 @@ TEST_F(StageFlowTest, AnAdvertWindsUpOnlyTheCountDownsThatRanOutAndAddsMovesOnly
         EXPECT_THAT(board().back(), testing::EndsWith("O5 Y8"));
         EXPECT_EQ(stage().fieldTurn(), movesAfter);
     }
+}
+
+TEST_F(StageFlowTest, TheIntroWaitsForAnInterstitialOnTheScreenAndNotForOneThatNeverCame) {
+    const auto isBoardReady = [] { return PlayScene::current() && field().isIn(FieldCase::Ready); };
+    const auto startThirdPlay = [this] {
+        user().userVolatileData().stagePlayCount = 2;
+        goToStage(kStage);
+    };
+    replaceStage(stageWith(9, kOutOfReach));
+    Testing::Gate& advertShow = testPlatform.outside().advertShow;
+    advertShow.drop();
+    startThirdPlay();
+    EXPECT_TRUE(runUntil(isBoardReady, 4));
+    EXPECT_EQ(advertShow.callCount(), 1);
+    ASSERT_TRUE(runUntil([] { return !GameAdsManager::Instance().isShowing(); }));
+
+    advertShow.resume();
+    startThirdPlay();
+    runFor(5);
+    EXPECT_TRUE(isShown("InterstitialCard"));
+    EXPECT_TRUE(stage().isIn(PlayScene::eCase::Intro));
+    press("InterstitialCard/Close");
+    EXPECT_TRUE(runUntil(isBoardReady));
 }
 
 TEST_F(StageFlowTest, TheBackKeyOpensTheOptionsOnlyWhileTheStageRunsAndNoWindowMoves) {
