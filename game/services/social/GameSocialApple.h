@@ -19,6 +19,9 @@ public:
     void showLeaderboardUI(GameSocialCallback callback);
     void showAchievementsUI(GameSocialCallback callback);
 
+    void onFrame() override { m_signIn.onFrame(); }
+    void onAppPause(bool isPaused) override { m_signIn.onAppPause(isPaused); }
+
     void reportScore(std::int64_t) {}
     void reportProgress(int) {}
     void saveToCloud(const GameSocialCallback&) {}
