@@ -180,6 +180,8 @@ TEST_F(GameServicesTest, TheOtherPlatformSignsInForItsScreensToo) {
     EXPECT_EQ(screens.open, Screen::Achievements);
     EXPECT_THAT(results, ElementsAre(Success));
     EXPECT_TRUE(apple.isShowing());
+    stayAway(1min);
+    EXPECT_FALSE(apple.isShowing());
 }
 
 } // namespace
