@@ -19,8 +19,11 @@ class Gate {
 public:
     void fail() { m_mode = Mode::Fail; }
     void stall() { m_mode = Mode::Stall; }
-    /// The calls from now on are lost, as with a service that never answers.
-    void drop() { m_mode = Mode::Drop; }
+    /// The calls that have stalled and those from now on are lost, as with a service that never answers.
+    void drop() {
+        m_mode = Mode::Drop;
+        m_stalled.clear();
+    }
     /// Works again, and carries out the calls that have stalled; those that were dropped stay lost.
     void resume();
     /// How often the operation was asked for.
