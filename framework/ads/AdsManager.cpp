@@ -24,8 +24,10 @@ void AdsRegistry::initialize(bool isNoAds) {
 }
 
 void AdsRegistry::Dispose() {
-    for (const auto& [uuid, unit] : m_units)
-        unit->Dispose();
+    for (const auto& [uuid, unit] : m_units) {
+        if (unit)
+            unit->Dispose();
+    }
     m_units.clear();
     for (const auto& [uuid, package] : m_packages)
         package->Dispose();
@@ -77,7 +79,7 @@ eAdsShowResult AdsRegistry::startShow(int packageUuid, const AdsCallback& callba
 }
 
 bool AdsRegistry::isShowing() const {
-    return std::ranges::any_of(m_units, [](const auto& entry) { return entry.second->isShowing(); });
+    return std::ranges::any_of(m_units, [](const auto& entry) { return entry.second && entry.second->isShowing(); });
 }
 
 void AdsRegistry::request(int unitUuid) {

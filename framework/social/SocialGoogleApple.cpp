@@ -25,7 +25,9 @@ void SocialGoogleApple::login(LoginCallback callback) {
 void SocialGoogleApple::onAuthenticated(bool success, const std::string& error, const LoginCallback& callback) {
     Console::trace("Social Authenticate success {0}", success);
     if (success) {
-        setPlatformUser();
+        // A sign-in that was given up on may still answer after the next one has.
+        if (!user())
+            setPlatformUser();
         downloadProfilePhoto(user(), object(), [callback](const SocialUser*, int curCount, int, float) {
             if (curCount != 0 && callback)
                 callback(true, "");

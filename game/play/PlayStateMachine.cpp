@@ -67,8 +67,8 @@ private:
     Routine coIntro() {
         Console::trace("StagePlayCount : {0}", ++session().stagePlayCount);
         GameAdsManager::Instance().showInterstitialByStagePlayCount();
-        // The goal is not announced behind an advert.
-        while (GameAdsManager::Instance().isShowing())
+        // The goal is not announced behind an advert. One that the network has not put on the screen is not waited for.
+        while (GameAdsManager::Instance().isInterstitialOnScreen())
             co_await nextFrame();
         if (m_playScene.unlocksDancer()) {
             co_await seconds(kBeforeDancerToast);

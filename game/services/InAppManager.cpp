@@ -91,7 +91,13 @@ void InAppManager::buy(const std::string& productId, Action callback) {
         return Console::trace("IAP store failed buy {0}", productId);
 
     m_purchase = Purchase{productId, std::move(callback)};
+    m_answer.begin(kAnswerSeconds);
     m_storeController->purchase(productId);
+}
+
+void InAppManager::onFrame() {
+    if (m_answer.hasRunOut() && m_purchase)
+        Console::trace("IAP no answer yet for {0}", m_purchase->productId);
 }
 
 void InAppManager::OnInitialized(Platform::StoreController& controller) {
@@ -104,11 +110,14 @@ void InAppManager::OnInitializeFailed(Platform::StoreFailure reason) {
     Console::trace("IAP OnInitializeFailed {0}", nameOf(reason));
     m_isStarting = false;
     m_purchase.reset();
+    m_answer.end();
 }
 
 PurchaseProcessing InAppManager::ProcessPurchase(const std::string& productId) {
     const std::optional<Purchase> purchase =
         isBuying(productId) ? std::exchange(m_purchase, std::nullopt) : std::nullopt;
+    if (purchase)
+        m_answer.end();
     if (!purchase || !purchase->callback)
         return grantFromRow(productId);
     purchase->callback();
@@ -117,8 +126,10 @@ PurchaseProcessing InAppManager::ProcessPurchase(const std::string& productId) {
 
 void InAppManager::OnPurchaseFailed(const std::string& productId, Platform::PurchaseFailure reason) {
     Console::trace("IAP OnPurchaseFailed {0}, resion {1}", productId, nameOf(reason));
-    if (isBuying(productId))
+    if (isBuying(productId)) {
         m_purchase.reset();
+        m_answer.end();
+    }
 }
 
 const Product* InAppManager::findProduct(const std::string& productId) const {

@@ -2,6 +2,7 @@
 
 #include "framework/core/SceneSingleton.h"
 #include "game/foundation/Glimmerstep.h"
+#include "game/services/ServiceWait.h"
 #include "platform/services/Billing.h"
 
 namespace Glimmerstep {
@@ -15,16 +16,23 @@ public:
         std::string price;
     };
 
+    /// How long a purchase may go unanswered with the app in front. An answer that comes later still grants the goods.
+    static constexpr float kAnswerSeconds = 30;
+
     /// Starts the store, unless it has started or is starting.
     void initialize();
     bool isInitialized() const { return m_storeController != nullptr; }
-    bool isPurchasing() const { return m_purchase.has_value(); }
+    /// From the start of a purchase to its answer, or until the store has let the wait run out.
+    bool isPurchasing() const { return m_purchase && m_answer.isWaiting(); }
 
     /// Empty texts for an unknown product and while the store is not ready; asking then tries to start it again.
     LocalizedInfo getLocalizedInfo(const std::string& productId);
     /// `callback` runs once when this product has been paid for, and otherwise never. It must grant the goods even if
     /// the screen that asked has gone by then. Does nothing during another purchase.
     void buy(const std::string& productId, Action callback);
+
+    void onFrame() override;
+    void onAppPause(bool isPaused) override { m_answer.onAppPause(isPaused); }
 
 private:
     struct Purchase {
@@ -43,6 +51,7 @@ private:
     Platform::StoreController* m_storeController = nullptr;
     bool m_isStarting = false;
     std::optional<Purchase> m_purchase;
+    ServiceWait m_answer;
 };
 
 } // namespace Glimmerstep

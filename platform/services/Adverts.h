@@ -44,7 +44,11 @@ public:
 
     virtual void load(const AdRequest& request) = 0;
     virtual bool isLoaded() const = 0;
+    /// Ends in `opened` or `failedToShow`, and an opened full-screen advert in `closed`; a network may still send
+    /// neither.
     virtual void show() = 0;
+    /// A full-screen advert that the player still sees. On a phone none is while the app is in front.
+    virtual bool isOnScreen() const { return false; }
     /// Only a banner can be hidden; the player closes the others.
     virtual void hide() {}
 };

@@ -26,8 +26,9 @@ namespace {
 using Testing::Gate;
 using Testing::OutsideServices;
 
-/// The operations of the outside services that the monkey makes fail and stall. The analytics repair is left out, as
-/// the analytics report themselves ready, and so is sharing, whose failure the game reports as an exception.
+/// The operations of the outside services that the monkey makes fail, stall or never answer. The analytics repair is
+/// left out, as the analytics report themselves ready, and so is sharing, whose failure the game reports as an
+/// exception.
 constexpr std::array kGates{&OutsideServices::advertLoad, &OutsideServices::advertShow, &OutsideServices::storeStart,
                             &OutsideServices::purchase,   &OutsideServices::signIn,     &OutsideServices::friendList,
                             &OutsideServices::slotOpen,   &OutsideServices::slotRead,   &OutsideServices::slotCommit,
@@ -60,16 +61,23 @@ protected:
     Ledger m_ledger;
 
 private:
-    /// Some services fail or stall from the start, such as the store as it starts. The permission is left alone, as
-    /// the game cannot start without it.
+    /// Some services fail, stall or never answer from the start, such as the store as it starts. The permission is
+    /// left alone, as the game cannot start without it.
     void troubleAtStart() {
         for (const auto gate : kGates) {
-            if (gate == &OutsideServices::permission)
-                continue;
-            if (const int dice = below(8); dice == 0)
-                ((*m_outside).*gate).fail();
-            else if (dice == 1)
-                ((*m_outside).*gate).stall();
+            if (gate != &OutsideServices::permission)
+                trouble((*m_outside).*gate, below(12));
+        }
+    }
+
+protected:
+    /// Leaves the gate alone from `dice` 3 on.
+    static void trouble(Gate& gate, int dice) {
+        switch (dice) {
+        case 0: return gate.fail();
+        case 1: return gate.stall();
+        case 2: return gate.drop();
+        default: return;
         }
     }
 };
@@ -157,19 +165,18 @@ void Monkey::troubleServices() {
         return;
     }
     // A delivery that stalled would reach the game after the store had been told that the game never took it, so
-    // a delivery only fails: the purchase stays with the store for the next start.
+    // a delivery only fails or is lost: the purchase stays with the store for the next start.
     if (which > int(kGates.size()))
-        return m_outside->delivery.fail();
+        return below(2) == 0 ? m_outside->delivery.fail() : m_outside->delivery.drop();
     Gate& gate = (*m_outside).*kGates[which];
-    switch (below(3)) {
-    case 0: return gate.fail();
-    case 1: return gate.stall();
-    default: return gate.resume();
-    }
+    if (const int dice = below(4); dice < 3)
+        trouble(gate, dice);
+    else
+        gate.resume();
 }
 
 /// Answers what has stalled, and grants the permission that the game cannot start without. What fails goes on
-/// failing, and the network stays as it is.
+/// failing, what was lost stays lost, and the network stays as it is.
 void Monkey::letServicesAnswer() {
     for (const auto gate : kGates) {
         if (!((*m_outside).*gate).isFailing() || gate == &OutsideServices::permission)

@@ -4,6 +4,9 @@
 #include "game/foundation/settings/DebugSettings.h"
 #include "platform/Services.h"
 
+#include <fmt/ranges.h>
+
+#include <algorithm>
 #include <cstdlib>
 #include <system_error>
 
@@ -59,8 +62,12 @@ void Session::restart(TimeSpan timeAway) {
 }
 
 void Session::requireNoErrors() const {
+    // An assertion says what failed on the line after its own.
+    constexpr std::size_t kLinesShown = 3;
     if (!m_errors.empty())
-        throw std::runtime_error("The game logged: " + m_errors.front());
+        throw std::runtime_error(
+            fmt::format("The game logged: {}",
+                        fmt::join(m_errors.begin(), m_errors.begin() + std::min(m_errors.size(), kLinesShown), " / ")));
 }
 
 } // namespace Glimmerstep::Autoplay

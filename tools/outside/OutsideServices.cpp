@@ -21,6 +21,7 @@ void Gate::pass(std::function<void()> work, const std::function<void()>& failure
     case Mode::Work: return work();
     case Mode::Fail: return failure();
     case Mode::Stall: return m_stalled.push_back(std::move(work));
+    case Mode::Drop: return;
     }
 }
 
@@ -57,6 +58,7 @@ public:
     }
 
     bool isLoaded() const override { return m_real->isLoaded(); }
+    bool isOnScreen() const override { return m_real->isOnScreen(); }
     void hide() override { m_real->hide(); }
 
 private:

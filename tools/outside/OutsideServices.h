@@ -19,7 +19,12 @@ class Gate {
 public:
     void fail() { m_mode = Mode::Fail; }
     void stall() { m_mode = Mode::Stall; }
-    /// Works again, and carries out the calls that have stalled.
+    /// The calls that have stalled and those from now on are lost, as with a service that never answers.
+    void drop() {
+        m_mode = Mode::Drop;
+        m_stalled.clear();
+    }
+    /// Works again, and carries out the calls that have stalled; those that were dropped stay lost.
     void resume();
     /// How often the operation was asked for.
     int callCount() const { return m_callCount; }
@@ -28,7 +33,7 @@ public:
     void pass(std::function<void()> work, const std::function<void()>& failure);
 
 private:
-    enum class Mode { Work, Fail, Stall };
+    enum class Mode { Work, Fail, Stall, Drop };
 
     Mode m_mode = Mode::Work;
     int m_callCount = 0;

@@ -71,57 +71,102 @@ void AdMobFullScreen::initialize(int uuid, std::string appId, std::string unitId
 
 void AdMobFullScreen::request() {
     AdsUnit::request();
-    if (m_isLoading || m_isOnScreen)
+    if (m_isLoading || m_show != eShow::None)
         return;
     m_isLoading = true;
+    m_loading.begin(kLoadSeconds);
     load(createAdvert());
 }
 
 bool AdMobFullScreen::show(AdsCallback callback) {
-    if (!isLoaded() || m_isOnScreen || m_isClosed) {
+    if (!isLoaded() || m_show != eShow::None || m_isClosed) {
         Console::trace(notReadyText());
         callIfSet(callback, eAdsShowResult::Show, eAdsPlayResult::Fail);
         return false;
     }
     AdsUnit::show(std::move(callback));
-    m_isOnScreen = true;
+    m_show = eShow::Asked;
+    m_answer.begin(kOpenSeconds);
     m_advert->show();
     return true;
 }
 
-void AdMobFullScreen::onFailedToLoad() {
+void AdMobFullScreen::onLoaded() {
     m_isLoading = false;
+    m_loading.end();
+}
+
+void AdMobFullScreen::onFailedToLoad() {
+    onLoaded();
     // A reload that fails after the close has no say in the result that is waiting for the next frame.
-    if (std::exchange(m_isOnScreen, false))
+    if (std::exchange(m_show, eShow::None) != eShow::None)
         report(eAdsPlayResult::Fail);
 }
 
+void AdMobFullScreen::onOpened() {
+    if (m_show == eShow::Asked) {
+        m_show = eShow::Opened;
+        m_answer.end();
+    }
+}
+
 void AdMobFullScreen::onFailedToShow() {
-    if (!std::exchange(m_isOnScreen, false))
+    if (std::exchange(m_show, eShow::None) == eShow::None)
         return;
+    m_answer.end();
     report(eAdsPlayResult::Fail);
     request();
 }
 
 void AdMobFullScreen::onClosed() {
-    if (!std::exchange(m_isOnScreen, false))
+    if (std::exchange(m_show, eShow::None) == eShow::None)
         return;
+    m_answer.end();
     m_isClosed = true;
     GameAdsManager::Instance().setIsClosed(false);
 }
 
 void AdMobFullScreen::onFrame() {
+    if (m_loading.hasRunOut())
+        m_isLoading = false;
     if (!std::exchange(m_isClosed, false))
-        return;
+        return checkAnswer();
     GameAdsManager::Instance().setIsClosed(true);
     finishShow();
+}
+
+void AdMobFullScreen::onAppPause(bool isPaused) {
+    m_answer.onAppPause(isPaused);
+    m_loading.onAppPause(isPaused);
+    // Back in front, an advert that has opened is seen to, in case its close never comes.
+    if (!isPaused && m_show == eShow::Opened)
+        m_answer.begin(ServiceWait::kAfterReturn);
+}
+
+void AdMobFullScreen::checkAnswer() {
+    if (!m_answer.hasRunOut())
+        return;
+    if (m_show == eShow::Asked) {
+        Console::trace("The advert has not opened: {0}", description());
+        giveUp(eAdsPlayResult::Fail);
+    } else if (m_show == eShow::Opened && !(m_advert && m_advert->isOnScreen())) {
+        Console::trace("The advert has gone without closing: {0}", description());
+        giveUp(resultWithoutClose());
+    }
+}
+
+void AdMobFullScreen::giveUp(eAdsPlayResult playResult) {
+    m_show = eShow::None;
+    m_isLoading = false;
+    request();
+    report(playResult);
 }
 
 std::unique_ptr<Platform::Advert> AdMobInterstitial::createAdvert() {
     return platform().adverts().createInterstitial(
         unitId(), {.loaded = handler("HandleVideoLoaded", [this] { onLoaded(); }),
                    .failedToLoad = failureHandler("HandleVideoFailedToLoad", [this] { onFailedToLoad(); }),
-                   .opened = handler("HandleVideoOpened"),
+                   .opened = handler("HandleVideoOpened", [this] { onOpened(); }),
                    .failedToShow = failureHandler("HandleVideoFailedToShow", [this] { onFailedToShow(); }),
                    .closed = handler("HandleVideoClosed", [this] { onClosed(); }),
                    .leftApplication = handler("HandleVideoLeftApplication")});
@@ -150,14 +195,18 @@ std::unique_ptr<Platform::Advert> AdMobRewarded::createAdvert() {
     return platform().adverts().createRewarded(
         unitId(), {.loaded = handler("HandleRewardedAdLoaded", [this] { onLoaded(); }),
                    .failedToLoad = failureHandler("HandleRewardedAdFailedToLoad", [this] { onFailedToLoad(); }),
-                   .opened = handler("HandleRewardedAdOpening"),
+                   .opened = handler("HandleRewardedAdOpening", [this] { onOpened(); }),
                    .failedToShow = failureHandler("HandleRewardedAdFailedToShow", [this] { onFailedToShow(); }),
                    .rewardEarned = onReward,
                    .closed = handler("HandleRewardedAdClosed", closeAndReload)});
 }
 
 void AdMobRewarded::finishShow() {
-    report(std::exchange(m_isRecivedReward, false) ? eAdsPlayResult::Done : eAdsPlayResult::Stop);
+    report(takeResult());
+}
+
+eAdsPlayResult AdMobRewarded::takeResult() {
+    return std::exchange(m_isRecivedReward, false) ? eAdsPlayResult::Done : eAdsPlayResult::Stop;
 }
 
 } // namespace Glimmerstep

@@ -85,15 +85,24 @@ void GameAdsManager::showAds(const Packages& packages, int unitIndex, bool isRew
 
     m_isShowing = true;
     SoundManager::Instance().pauseAll();
-    show(packageUuid, [this, isReward, callback = std::move(callback)](eAdsShowResult shown, eAdsPlayResult played) {
-        SoundManager::Instance().unPauseAll();
-        logExceptions([&] {
-            if (const auto explanation = explanationOf(shown, played); explanation && isReward)
-                postMsg<MsgOKMessageWindow>(StringHelper::get(*explanation));
-            callIfSet(callback, played == eAdsPlayResult::Done);
-        });
-        m_isShowing = false;
-    });
+    auto isAnswered = std::make_shared<bool>(false);
+    show(packageUuid,
+         [this, isReward, isAnswered, callback = std::move(callback)](eAdsShowResult shown, eAdsPlayResult played) {
+             // A unit that cannot show may say so before its package does.
+             if (std::exchange(*isAnswered, true))
+                 return;
+             SoundManager::Instance().unPauseAll();
+             logExceptions([&] {
+                 if (const auto explanation = explanationOf(shown, played); explanation && isReward)
+                     postMsg<MsgOKMessageWindow>(StringHelper::get(*explanation));
+                 callIfSet(callback, played == eAdsPlayResult::Done);
+             });
+             m_isShowing = false;
+         });
+}
+
+bool GameAdsManager::isInterstitialOnScreen() const {
+    return std::ranges::any_of(object().getAllInChildren<AdMobInterstitial>(), &AdMobFullScreen::isOnScreen);
 }
 
 void GameAdsManager::showInterstitialByStagePlayCount() {

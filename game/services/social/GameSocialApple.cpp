@@ -9,6 +9,12 @@ void GameSocialApple::initialize(InitCallback) {
     Console::trace("GameSocialApple config");
 }
 
+void GameSocialApple::onAppPause(bool isPaused) {
+    m_signIn.onAppPause(isPaused);
+    if (!isPaused)
+        m_isShowing = false;
+}
+
 void GameSocialApple::showLeaderboardUI(GameSocialCallback callback) {
     showScreen(std::move(callback), &SocialGoogleApple::showLeaderboardUI);
 }

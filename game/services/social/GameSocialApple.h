@@ -12,12 +12,15 @@ public:
 
     bool isLogining() const { return m_signIn.isRunning(); }
     void setIsLogining(bool isLogining) { m_signIn.setIsRunning(isLogining); }
-    /// These screens do not say when they close, so whoever sees the game resume clears this.
+    /// These screens do not say when they close, so the game's return to the front clears this.
     bool isShowing() const { return m_isShowing; }
     void setIsShowing(bool isShowing) { m_isShowing = isShowing; }
 
     void showLeaderboardUI(GameSocialCallback callback);
     void showAchievementsUI(GameSocialCallback callback);
+
+    void onFrame() override { m_signIn.onFrame(); }
+    void onAppPause(bool isPaused) override;
 
     void reportScore(std::int64_t) {}
     void reportProgress(int) {}

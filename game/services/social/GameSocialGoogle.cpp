@@ -41,6 +41,24 @@ void GameSocialGoogle::initialize(InitCallback) {
     service().activate();
 }
 
+void GameSocialGoogle::onFrame() {
+    m_signIn.onFrame();
+    if (m_screenWait.hasRunOut())
+        m_isShowing = false;
+    if (m_transferWait.hasRunOut()) {
+        Console::trace("The cloud save has not answered");
+        finish(eGameSocialResult::Fail);
+    }
+}
+
+void GameSocialGoogle::onAppPause(bool isPaused) {
+    m_signIn.onAppPause(isPaused);
+    m_transferWait.onAppPause(isPaused);
+    m_screenWait.onAppPause(isPaused);
+    if (!isPaused && m_isShowing)
+        m_screenWait.begin(ServiceWait::kAfterReturn);
+}
+
 std::string GameSocialGoogle::getUserImageUrl() const {
     return service().localPlayer().imageUrl;
 }
@@ -58,6 +76,7 @@ void GameSocialGoogle::showAchievementsUI(GameSocialCallback callback) {
 void GameSocialGoogle::showScreen(GameSocialCallback callback, std::function<void(Action)> open) {
     m_signIn.require(*this, callback, [this, callback, open = std::move(open)] {
         m_isShowing = true;
+        m_screenWait.end();
         open(guarded(*this, [this] { m_isShowing = false; }));
         callIfSet(callback, eGameSocialResult::Success);
     });
@@ -86,8 +105,9 @@ void GameSocialGoogle::saveGame(const Slot& slot) {
 
     // The date stands in for the time played, so that the conflict rule keeps the latest upload.
     const DateTime now = wallClock().now();
-    const auto onCommitted = [this](bool success) {
-        finish(success ? eGameSocialResult::Success : eGameSocialResult::Fail);
+    const auto onCommitted = [this, transfer = m_transfer](bool success) {
+        if (isCurrent(transfer))
+            finish(success ? eGameSocialResult::Success : eGameSocialResult::Fail);
     };
     service().savedGames().commit({slot.name, toTicks(now), Culture::formatDateTime(now)},
                                   store.GetParseCloudDataToByte(), guarded(*this, onCommitted));
@@ -95,7 +115,13 @@ void GameSocialGoogle::saveGame(const Slot& slot) {
 
 void GameSocialGoogle::loadFromCloud(GameSocialCallback callback) {
     m_signIn.require(*this, callback, [this, callback] {
-        getSavedDataTime([this, callback](Ticks savedTime) { askToLoad(savedTime, callback); });
+        getSavedDataTime([this, callback, transfer = beginTransfer(callback)](Ticks savedTime) {
+            if (!isCurrent(transfer))
+                return;
+            // The question is the game's own, and No gives no answer.
+            m_transferWait.end();
+            askToLoad(savedTime, callback);
+        });
     });
 }
 
@@ -108,7 +134,10 @@ void GameSocialGoogle::askToLoad(Ticks savedTime, const GameSocialCallback& call
 }
 
 void GameSocialGoogle::loadGame(const Slot& slot) {
-    service().savedGames().read(slot, guarded(*this, std::bind_front(&GameSocialGoogle::loadGameCallback, this)));
+    service().savedGames().read(slot, guarded(*this, [this, transfer = m_transfer](bool success, const auto& bytes) {
+                                    if (isCurrent(transfer))
+                                        loadGameCallback(success, bytes);
+                                }));
 }
 
 void GameSocialGoogle::loadGameCallback(bool success, const std::string& bytes) {
@@ -141,8 +170,9 @@ void GameSocialGoogle::openSlot(std::function<void(bool, const Slot&)> opened) {
 
 void GameSocialGoogle::openWithAutomaticConflictResolution(GameSocialCallback callback,
                                                            void (GameSocialGoogle::*use)(const Slot&)) {
-    m_callback = std::move(callback);
-    openSlot([this, use](bool success, const Slot& slot) {
+    openSlot([this, use, transfer = beginTransfer(std::move(callback))](bool success, const Slot& slot) {
+        if (!isCurrent(transfer))
+            return;
         if (success)
             (this->*use)(slot);
         else
@@ -150,7 +180,14 @@ void GameSocialGoogle::openWithAutomaticConflictResolution(GameSocialCallback ca
     });
 }
 
+int GameSocialGoogle::beginTransfer(GameSocialCallback callback) {
+    m_callback = std::move(callback);
+    m_transferWait.begin(kTransferSeconds);
+    return ++m_transfer;
+}
+
 void GameSocialGoogle::finish(eGameSocialResult result) {
+    m_transferWait.end();
     callIfSet(m_callback, result);
 }
 

@@ -19,8 +19,15 @@ public:
     /// "Mar 14, 2026(9:05:00)", in the device's locale.
     static std::string formatSavedTime(Ticks ticks);
 
+    /// The longest wait, with the app in front, for the cloud's answer to an upload or a download.
+    static constexpr float kTransferSeconds = 30;
+
     void initialize(InitCallback) override;
     std::string getUserImageUrl() const override;
+    /// An upload or download that the cloud has not answered in time fails, and so does a sign-in. A screen that has
+    /// not said that it closed is taken as closed once the app is back in front.
+    void onFrame() override;
+    void onAppPause(bool isPaused) override;
 
     bool isLogining() const { return m_signIn.isRunning(); }
     /// The leaderboard or the achievements cover the game.
@@ -47,6 +54,9 @@ private:
     using Slot = Platform::SavedGameMetadata;
 
     void showScreen(GameSocialCallback callback, std::function<void(Action closed)> open);
+    /// The transfer that now has the answer; the answers of the ones before it are passed over.
+    int beginTransfer(GameSocialCallback callback);
+    bool isCurrent(int transfer) const { return transfer == m_transfer && m_transferWait.isWaiting(); }
     void openSlot(std::function<void(bool success, const Slot&)> opened);
     void openWithAutomaticConflictResolution(GameSocialCallback callback, void (GameSocialGoogle::*use)(const Slot&));
     void saveGame(const Slot& slot);
@@ -57,7 +67,10 @@ private:
 
     GameSocialCallback m_callback;
     SignIn m_signIn;
+    int m_transfer = 0;
+    ServiceWait m_transferWait;
     bool m_isShowing = false;
+    ServiceWait m_screenWait;
 };
 
 } // namespace Glimmerstep

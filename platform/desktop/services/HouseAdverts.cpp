@@ -61,7 +61,11 @@ public:
             return events()->failedToShow("There is no screen to show the advert on");
 
         const auto handlers = events();
-        auto closed = relay([](const AdEvents& to) { to.closed(); });
+        *m_isOnScreen = true;
+        auto closed = [isOnScreen = m_isOnScreen, relayed = relay([](const AdEvents& to) { to.closed(); })] {
+            *isOnScreen = false;
+            relayed();
+        };
         auto watched = relay([](const AdEvents& to) { to.rewardEarned(1, "reward"); });
         if (m_isRewarded)
             screens()->showRewarded(HouseAdverts::kRewardSeconds, std::move(watched), std::move(closed));
@@ -69,6 +73,8 @@ public:
             screens()->showInterstitial(std::move(closed));
         handlers->opened();
     }
+
+    bool isOnScreen() const override { return *m_isOnScreen; }
 
 private:
     /// A callback that raises an event for as long as the advert exists.
@@ -80,6 +86,8 @@ private:
     }
 
     bool m_isRewarded;
+    /// Shared with the card, which may outlive the advert.
+    std::shared_ptr<bool> m_isOnScreen = std::make_shared<bool>(false);
 };
 
 } // namespace

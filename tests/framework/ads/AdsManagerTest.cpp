@@ -75,6 +75,17 @@ TEST_F(AdsManagerTest, AShowThatCannotStartSaysWhy) {
     EXPECT_EQ(unit.requestCount, 1);
 }
 
+TEST_F(AdsManagerTest, AUnitWhoseObjectHasGoneIsPassedOver) {
+    Unit& unit = addUnit(package);
+    unit.isReady = true;
+    show(package);
+    EXPECT_TRUE(ads.isShowing());
+    unit.object().destroy();
+    stepFrames();
+    EXPECT_FALSE(ads.isShowing());
+    ads.Dispose();
+}
+
 TEST_F(AdsManagerTest, IdsRepeatAfterASecondInitializeUnlessEverythingWasDisposed) {
     ads.initialize(false);
     EXPECT_THROW(ads.addPackage(), std::invalid_argument);

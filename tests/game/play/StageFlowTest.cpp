@@ -107,6 +107,29 @@ TEST_F(StageFlowTest, AnAdvertWindsUpOnlyTheCountDownsThatRanOutAndAddsMovesOnly
     }
 }
 
+TEST_F(StageFlowTest, TheIntroWaitsForAnInterstitialOnTheScreenAndNotForOneThatNeverCame) {
+    const auto isBoardReady = [] { return PlayScene::current() && field().isIn(FieldCase::Ready); };
+    const auto startThirdPlay = [this] {
+        user().userVolatileData().stagePlayCount = 2;
+        goToStage(kStage);
+    };
+    replaceStage(stageWith(9, kOutOfReach));
+    Testing::Gate& advertShow = testPlatform.outside().advertShow;
+    advertShow.drop();
+    startThirdPlay();
+    EXPECT_TRUE(runUntil(isBoardReady, 4));
+    EXPECT_EQ(advertShow.callCount(), 1);
+    ASSERT_TRUE(runUntil([] { return !GameAdsManager::Instance().isShowing(); }));
+
+    advertShow.resume();
+    startThirdPlay();
+    runFor(5);
+    EXPECT_TRUE(isShown("InterstitialCard"));
+    EXPECT_TRUE(stage().isIn(PlayScene::eCase::Intro));
+    press("InterstitialCard/Close");
+    EXPECT_TRUE(runUntil(isBoardReady));
+}
+
 TEST_F(StageFlowTest, TheBackKeyOpensTheOptionsOnlyWhileTheStageRunsAndNoWindowMoves) {
     replaceStage(stageWith(9, kOutOfReach));
     goToStage(kStage);

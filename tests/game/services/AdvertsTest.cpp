@@ -2,6 +2,7 @@
 #include "game/club/scheduler/GameSchedulerManager.h"
 #include "game/data/tables/AdsTables.h"
 #include "game/data/tables/GameTableManager.h"
+#include "game/services/ads/AdMob.h"
 #include "game/services/ads/AdsMoveObject.h"
 #include "game/services/ads/GameAdsManager.h"
 #include "game/services/ads/OtherNetworks.h"
@@ -108,6 +109,44 @@ TEST_F(AdvertsTest, AFailedReloadLeavesTheResultAloneAndIsTriedAgainByTheNextSho
         EXPECT_THAT(results, ElementsAre(true, false, false, true));
     }
     EXPECT_THAT(takeMessages(), testing::Each(StringHelper::get(eString::MsgAdsLoading)));
+}
+
+TEST_F(AdvertsTest, AShowThatTheNetworkNeverAnswersFailsInAFewSecondsAndTheNextOneWorks) {
+    for (const auto leave : {&Testing::Gate::stall, &Testing::Gate::drop}) {
+        results.clear();
+        (outside.advertShow.*leave)();
+        show(kRewarded);
+        runFor(AdMobFullScreen::kOpenSeconds - 1);
+        EXPECT_TRUE(ads().isShowing());
+        runFor(1.5f);
+        EXPECT_FALSE(ads().isShowing());
+        EXPECT_THAT(takeMessages(), says(eString::MsgAdsLoading));
+
+        outside.advertShow.resume();
+        stepFrames();
+        EXPECT_EQ(screens.open, Screen::None) << "a late answer has no say";
+        show(kRewarded);
+        watch();
+        EXPECT_THAT(results, ElementsAre(false, true));
+    }
+}
+
+TEST_F(AdvertsTest, BackInFrontAShowThatNeverOpenedFailsAndOneOnTheScreenIsWaitedFor) {
+    outside.advertShow.stall();
+    show(kInterstitial);
+    runFor(1);
+    stayAway(std::chrono::minutes(1));
+    runFor(ServiceWait::kAfterReturn + 0.5f);
+    EXPECT_THAT(results, ElementsAre(false));
+    EXPECT_FALSE(ads().isShowing());
+
+    outside.advertShow.resume();
+    show(kRewarded);
+    stayAway(std::chrono::minutes(1));
+    runFor(AdMobFullScreen::kOpenSeconds + 1);
+    EXPECT_TRUE(ads().isShowing());
+    watch();
+    EXPECT_THAT(results, ElementsAre(false, true));
 }
 
 TEST_F(AdvertsTest, ACallbackThatThrowsBlocksNoLaterAdvert) {

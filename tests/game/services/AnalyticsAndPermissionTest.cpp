@@ -67,5 +67,16 @@ TEST_F(PermissionTest, OnlyAGrantCountsAndOnlyTheLatestRequestIsAnsweredOnce) {
     EXPECT_THAT(answers, ElementsAre(false, false, false, true, true));
 }
 
+TEST_F(PermissionTest, ARequestThatIsNeverAnsweredIsARefusalInTime) {
+    auto& plugin = world().create("Permission").add<AndroidPermissionPlugin>();
+    std::vector<bool> answers;
+    outside.permission.drop();
+    plugin.check([&](bool isGranted) { answers.push_back(isGranted); });
+    runFor(AndroidPermissionPlugin::kAnswerSeconds - 1);
+    EXPECT_THAT(answers, testing::IsEmpty());
+    runFor(2);
+    EXPECT_THAT(answers, ElementsAre(false));
+}
+
 } // namespace
 } // namespace Glimmerstep

@@ -129,12 +129,59 @@ TEST_F(GameServicesTest, ADownloadThatBringsNothingStaysInItsScene) {
     EXPECT_FALSE(scenes().isChangingScene());
 }
 
+TEST_F(GameServicesTest, ASignInOrATransferThatIsNeverAnsweredFailsInTimeAndItsLateAnswerIsPassedOver) {
+    outside.signIn.drop();
+    google().saveToCloud(record());
+    runFor(SignIn::kAnswerSeconds - 1);
+    EXPECT_TRUE(social().isLogining());
+    runFor(2);
+    EXPECT_FALSE(social().isLogining());
+    EXPECT_THAT(results, ElementsAre(Fail));
+    outside.signIn.resume();
+
+    for (Testing::Gate* step : {&outside.slotOpen, &outside.slotCommit}) {
+        step->stall();
+        google().saveToCloud(record());
+        runFor(GameSocialGoogle::kTransferSeconds + 1);
+        step->resume();
+    }
+    EXPECT_THAT(results, ElementsAre(Fail, Fail, Fail));
+
+    google().saveToCloud(record());
+    for (Testing::Gate* step : {&outside.slotOpen, &outside.slotRead}) {
+        step->stall();
+        google().loadFromCloud(record());
+        if (step == &outside.slotRead)
+            answerMessage("Yes");
+        stayAway(1h);
+        runFor(ServiceWait::kAfterReturn + 0.5f);
+        takeMessages();
+        step->resume();
+        runFor(1);
+        EXPECT_THAT(takeMessages(), IsEmpty()) << "a late answer asks nothing";
+    }
+    EXPECT_THAT(results, ElementsAre(Fail, Fail, Fail, Success, Fail, Fail));
+    EXPECT_FALSE(scenes().isChangingScene());
+}
+
+TEST_F(GameServicesTest, ASignInGivenUpOnThatAnswersBesideTheNextOneSignsThePlayerInOnce) {
+    outside.signIn.stall();
+    google().saveToCloud(record());
+    runFor(SignIn::kAnswerSeconds + 1);
+    google().saveToCloud(record());
+    outside.signIn.resume();
+    EXPECT_THAT(results, ElementsAre(Fail, Success));
+    EXPECT_EQ(google().user()->name(), platform().gameServices().localPlayer().name);
+}
+
 TEST_F(GameServicesTest, TheOtherPlatformSignsInForItsScreensToo) {
     auto& apple = social().createPlatform<GameSocialApple>();
     apple.showAchievementsUI(record());
     EXPECT_EQ(screens.open, Screen::Achievements);
     EXPECT_THAT(results, ElementsAre(Success));
     EXPECT_TRUE(apple.isShowing());
+    stayAway(1min);
+    EXPECT_FALSE(apple.isShowing());
 }
 
 } // namespace

@@ -57,6 +57,26 @@ TEST_F(PurchasesTest, APurchaseThatDoesNotGoThroughGrantsNothingAndFreesTheStore
     EXPECT_THAT(granted, IsEmpty());
 }
 
+TEST_F(PurchasesTest, APurchaseThatTheStoreLeavesUnansweredFreesTheStoreInTimeAndIsStillGrantedLater) {
+    outside.purchase.stall();
+    buy(kGoldPack);
+    runFor(InAppManager::kAnswerSeconds - 1);
+    EXPECT_TRUE(store().isPurchasing());
+    runFor(2);
+    EXPECT_FALSE(store().isPurchasing());
+    outside.purchase.resume();
+    screens.accept();
+    EXPECT_THAT(granted, ElementsAre(kGoldPack));
+
+    outside.delivery.drop();
+    buy(InAppRow::kStarPack);
+    screens.accept();
+    EXPECT_TRUE(store().isPurchasing());
+    stayAway(std::chrono::minutes(1));
+    runFor(ServiceWait::kAfterReturn + 0.5f);
+    EXPECT_FALSE(store().isPurchasing());
+}
+
 TEST_F(PurchasesTest, WhatWasPaidForBeforeACrashIsGrantedFromItsRowByTheNextRun) {
     const BigInt gold = wallet().Gold();
     const int stars = wallet().Star();
