@@ -18,6 +18,8 @@
 #include "game/ui/GameUIManager.h"
 #include "game/ui/UIMessages.h"
 
+#include <utility>
+
 namespace Glimmerstep {
 
 struct LoginScene::Stretch {
@@ -32,6 +34,8 @@ namespace {
 constexpr float kMusicFade = 1;
 /// How long the start button waits for the store's answer.
 constexpr float kVersionPatience = 2;
+/// How long the start waits for the analytics to be ready.
+constexpr float kAnalyticsPatience = 10;
 
 void offerUpdate() {
     postMsg<MsgYesNoMessageWindow>(StringHelper::get(eString::MsgNewVersion),
@@ -93,7 +97,24 @@ Routine LoginScene::coAskAgain() {
 }
 
 void LoginScene::initializeFirbaseAnalytics() {
-    GameAnalytics::initialize(guarded(*this, [this] { checkAndroidVersion(); }));
+    m_isAnalyticsAnswered = false;
+    m_analyticsPatience = startRoutine(coGoOnWithoutAnalytics());
+    GameAnalytics::initialize(guarded(*this, [this] { onAnalyticsAnswered(); }));
+}
+
+/// Once, whether the analytics answered or was given up on.
+void LoginScene::onAnalyticsAnswered() {
+    if (std::exchange(m_isAnalyticsAnswered, true))
+        return;
+    m_analyticsPatience.stop();
+    checkAndroidVersion();
+}
+
+/// The analytics may never finish mending what it depends on, and the game plays as well without it.
+Routine LoginScene::coGoOnWithoutAnalytics() {
+    co_await seconds(kAnalyticsPatience);
+    Console::warning("The analytics did not answer in {0} s; the start goes on without it.", kAnalyticsPatience);
+    onAnalyticsAnswered();
 }
 
 void LoginScene::checkAndroidVersion() {

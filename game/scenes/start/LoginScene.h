@@ -29,15 +29,19 @@ private:
     void startServices();
     void checkPermission();
     void initializeFirbaseAnalytics();
+    void onAnalyticsAnswered();
     void checkAndroidVersion();
     void finishBar();
     void doneVersionChecked();
 
     Routine coAskAgain();
+    Routine coGoOnWithoutAnalytics();
     Routine coCheckPassAndroidVersion();
     Routine coCheckMessageWindow();
 
     Ref<AndroidPermissionPlugin> m_androidPermissionPlugin;
+    RoutineHandle m_analyticsPatience;
+    bool m_isAnalyticsAnswered = false;
     bool m_isVersionChecked = false;
 };
 

@@ -226,6 +226,17 @@ TEST_F(StartUpTest, APlayerWhoIsSignedInGoesStraightOnOnceNoMessageIsOpen) {
     waitForScene(eScene::Intro);
 }
 
+TEST_F(StartUpTest, AnAnalyticsThatNeverAnswersHoldsUpTheStartOnlyAWhile) {
+    testPlatform.outside().analyticsDependencies = Platform::DependencyStatus::UnavailableMissing;
+    testPlatform.outside().analyticsRepair.drop();
+    launch();
+    runFor(5);
+    EXPECT_FALSE(isShown("Start"));
+    runFor(10);
+    press("Start");
+    waitForScene(eScene::Intro);
+}
+
 TEST_F(StartUpTest, ASlowStoreDoesNotHoldUpTheStartAndMayStillOfferItsUpdate) {
     std::promise<void> mayAnswer;
     Testing::LoopbackServer store([answer = mayAnswer.get_future().share()](const auto&) {
