@@ -89,8 +89,10 @@ void Runtime::step(float realSeconds, Drawing drawing) {
     parts.audio.update(realSeconds);
 
     // A scene that has just been loaded starts before anything can press it or call back into it.
-    if (world.loadPendingScene())
+    if (world.loadPendingScene()) {
+        parts.input.beginScene();
         world.startComponents();
+    }
     logExceptions([&] { parts.platform.update(); });
     parts.input.beginFrame();
     parts.pointerRouter.route(parts.input);

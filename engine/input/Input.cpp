@@ -4,6 +4,12 @@
 
 namespace Engine {
 
+bool Input::isForThisScene(const Posted& posted) const {
+    const auto* button = std::get_if<InputEvents::ButtonChanged>(&posted.event);
+    const bool hasPoint = std::holds_alternative<InputEvents::PointerMoved>(posted.event) || (button && button->isDown);
+    return !hasPoint || posted.scene == m_scene;
+}
+
 void Input::beginFrame() {
     m_changedButton.reset();
     m_changedKey.reset();
@@ -11,7 +17,8 @@ void Input::beginFrame() {
     m_wheel = 0;
     m_hasMoved = false;
     for (; !m_queue.empty() && !m_changedButton && !m_changedKey; m_queue.pop_front())
-        std::visit([this](const auto& event) { take(event); }, m_queue.front());
+        if (isForThisScene(m_queue.front()))
+            std::visit([this](const auto& event) { take(event); }, m_queue.front().event);
 }
 
 void Input::take(const InputEvents::PointerMoved& event) {

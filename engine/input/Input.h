@@ -46,10 +46,14 @@ struct Touch {
 };
 
 /// The pointer and the keys in this frame. A frame takes at most one press or release, so none is lost however
-/// quickly they come.
+/// quickly they come. A point or a press that was posted while another scene was shown is dropped when a new one is
+/// loaded, as a second quick click on a button that changes the scene: it was aimed at what the player saw, and would
+/// land on whatever the new layout has at that point, which may even be of another shape. A release still counts.
 class Input {
 public:
-    void post(InputEvent event) { m_queue.push_back(std::move(event)); }
+    void post(InputEvent event) { m_queue.push_back({std::move(event), m_scene}); }
+    /// A new scene is in place from now on.
+    void beginScene() { ++m_scene; }
     void beginFrame();
 
     Vec2 pointerPosition() const { return m_position; }
@@ -74,7 +78,14 @@ private:
     void take(const InputEvents::KeyChanged& event) { m_changedKey = event; }
     void take(const InputEvents::TextTyped& event) { m_typedText += event.text; }
 
-    std::deque<InputEvent> m_queue;
+    struct Posted {
+        InputEvent event;
+        int scene;
+    };
+    /// Whether the event was posted while this scene was shown, or has no point in it.
+    bool isForThisScene(const Posted& posted) const;
+
+    std::deque<Posted> m_queue;
     Vec2 m_position{-1};
     std::array<bool, 3> m_isDown{};
     std::optional<MouseButton> m_changedButton;
@@ -82,6 +93,7 @@ private:
     std::string m_typedText;
     float m_wheel = 0;
     bool m_hasMoved = false;
+    int m_scene = 0;
 };
 
 Input& input();

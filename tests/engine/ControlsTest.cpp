@@ -1,4 +1,6 @@
 #include "engine/scene/Camera.h"
+#include "engine/scene/Screen.h"
+#include "engine/scene/Templates.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -68,6 +70,27 @@ TEST_F(ControlsTest, TwoClicksWithinOneFrameAreBothHeard) {
         input().post(InputEvents::ButtonChanged{MouseButton::Left, isDown});
     stepFrames(4);
     EXPECT_THAT(clicks, ElementsAre("Play", "Play"));
+}
+
+// A quick second click on a button that changes the scene, queued while the old scene was shown, is not read against
+// the new layout, where another button lies under the same point; the new screen may even be of another shape.
+TEST_F(ControlsTest, APressPostedWhileAnotherSceneWasShownReachesNothingInTheNewOne) {
+    templates().addScene("Editor", [this](Object& root) {
+        screen().setSize({1600, 900});
+        root.addChild("Camera").add<Camera>(4.8f);
+        Object& editorCanvas = root.addChild("Canvas");
+        editorCanvas.add<Canvas>();
+        addButton(editorCanvas, "Rail").object().setLocalPosition(kMiddle - screen().rect().centre());
+    });
+    addButton(canvas, "GiveUp").clicked.connect(canvas, [] { world().loadScene("Editor"); });
+    for (const bool isDown : {true, false, true, false}) {
+        input().post(InputEvents::PointerMoved{kMiddle});
+        input().post(InputEvents::ButtonChanged{MouseButton::Left, isDown});
+    }
+    stepFrames(5);
+    EXPECT_THAT(clicks, ElementsAre("GiveUp")) << "the second click lands on Rail";
+    click(kMiddle);
+    EXPECT_THAT(clicks, ElementsAre("GiveUp", "Rail"));
 }
 
 TEST_F(ControlsTest, AShieldCoversTheWorldAndTheUiExceptWhatIsSortedAboveIt) {

@@ -74,6 +74,16 @@ TEST_F(SwapTest, WhileAnItemIsInUsePressesOnlyMarkCells) {
     release();
     EXPECT_EQ(field().latestPointerDownBlockIndex(), -1);
     EXPECT_TRUE(field().isIn(eCase::UseItem));
+
+    // A press beside the board, on a window or an item's button, aims at no cell that it then crosses, and so
+    // cannot pair a later press with one of them.
+    pressDown(pointOf({0, 0}) + Vec2(-400, 0));
+    movePointer(pointOf({2, 0}));
+    release();
+    pressDown(pointOf({2, 1}));
+    EXPECT_EQ(field().latestPointerDownBlockIndex(), 6);
+    EXPECT_EQ(field().latestPointerEnterBlockIndex(), -1);
+    release();
 }
 
 TEST_F(SwapTest, AHintWigglesAfterAWhileAndStopsWithTheMove) {
