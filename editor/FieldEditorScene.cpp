@@ -25,6 +25,15 @@ int countLayers(const StageSerializeData& data, int tableId) {
     return count;
 }
 
+/// What a trial play, which builds the editor anew, must not make the designer lose.
+struct KeptAcrossPlay {
+    int selectBlockTableId = 0;
+};
+
+KeptAcrossPlay& kept() {
+    return Runtime::singleton<KeptAcrossPlay>();
+}
+
 /// The player of an editor run is thrown away with it, and a designer has no use for adverts or for waiting on hearts.
 void prepareTrialPlay() {
     GameAdsManager::Instance().noAds();
@@ -50,8 +59,11 @@ void FieldEditorScene::initialize(bool) {
     m_field->initialize();
     ui().initialize({});
     const auto* handOver = GameSceneManager::Instance().findLoadData<FieldEditorLoadSceneData>();
-    if (handOver && handOver->stageTableId > 0)
+    if (handOver && handOver->stageTableId > 0) {
         ui().controller().load(tables().getStageName(handOver->stageTableId));
+        if (kept().selectBlockTableId > 0)
+            setSelectBlockTableId(kept().selectBlockTableId);
+    }
     ui().controller().markSaved();
     Runtime::current().setCloseGuard([this] {
         ui().controller().askToDropEdits("Close the editor, and lose the changes that are not saved?",
@@ -61,6 +73,7 @@ void FieldEditorScene::initialize(bool) {
 }
 
 void FieldEditorScene::Dispose() {
+    kept().selectBlockTableId = m_field->selectBlockTableId();
     Runtime::current().setCloseGuard({});
     Scene::Dispose();
     m_field->Dispose();

@@ -92,6 +92,7 @@ TEST_F(EditorPlayTest, AStageIsBuiltWithTheMouseSavedLoadedAndPlayed) {
     EXPECT_EQ(board(), drawn);
 
     press("Mode"); // The layers that it hides are the ones that play takes from the pools.
+    pick("block_red");
     startPlaying(true);
     screenshot("editor-played");
     EXPECT_TRUE(play().fieldMgr().getBlock({0, 2})->getBlockData()->object().isActive());
@@ -109,6 +110,7 @@ TEST_F(EditorPlayTest, AStageIsBuiltWithTheMouseSavedLoadedAndPlayed) {
     waitForScene(eScene::FieldEditor);
     EXPECT_EQ(screen().size(), FieldEditorScene::kScreenSize);
     EXPECT_EQ(board(), drawn);
+    EXPECT_EQ(FieldEditorScene::instance().field().selectBlockTableId(), blockIdOf("R")) << "the block picked before";
 }
 
 TEST_F(EditorPlayTest, ARetryLeadsBackToTheEditorTooAndCostsNothingThatLasts) {
