@@ -55,7 +55,7 @@ void Club::Initialize(int id) {
     m_id = id;
     InitDancers();
     InitDecos();
-    m_bgmId = tableRow<ClubRow>(id)->resourceBgmId;
+    m_bgmId = tableRow<ClubRow>(id)->resourceBgmId; // The manager builds only a club that has a row.
 }
 
 void Club::Dispose() {
@@ -67,10 +67,14 @@ void Club::Dispose() {
 }
 
 void Club::InitDancers() {
+    // A spot whose row or template is missing (either lookup logs it) stays empty.
     for (DancerDummy* dummy : m_dancerDummies) {
-        const DancerRow& row = *tableRow<DancerRow>(dummy->Idx());
-        m_dancers.push_back(ResourceManager::Instance().instantiate<Dancer>(row.ResourceId, &dummy->object()));
-        m_dancers.back()->Initialize({row});
+        const DancerRow* row = tableRow<DancerRow>(dummy->Idx());
+        if (Dancer* dancer =
+                row ? ResourceManager::Instance().instantiate<Dancer>(row->ResourceId, &dummy->object()) : nullptr) {
+            m_dancers.push_back(dancer);
+            dancer->Initialize({*row});
+        }
     }
 }
 
@@ -80,10 +84,14 @@ void Club::InitDecos() {
 }
 
 void Club::placeDeco(DecoDummy& dummy, bool active) {
-    const DecoRow& row = *tableRow<DecoRow>(dummy.Idx());
-    const int resourceId = active ? row.activeResourceId : row.inactiveResourceId;
-    m_decos.push_back(ResourceManager::Instance().instantiate<Deco>(resourceId, &dummy.object()));
-    m_decos.back()->Initialize({row});
+    const DecoRow* row = tableRow<DecoRow>(dummy.Idx());
+    if (!row)
+        return;
+    const int resourceId = active ? row->activeResourceId : row->inactiveResourceId;
+    if (Deco* deco = ResourceManager::Instance().instantiate<Deco>(resourceId, &dummy.object())) {
+        m_decos.push_back(deco);
+        deco->Initialize({*row});
+    }
 }
 
 void Club::SetActiveDeco(int idx, bool active) {

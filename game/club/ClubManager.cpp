@@ -43,10 +43,12 @@ void ClubManager::onCreate() {
 void ClubManager::Initialize(ClubAnchors anchors) {
     m_anchors = std::move(anchors);
     m_clubHolder = GameSceneManager::Instance().currentScene()->object().addChild("ClubHolder");
-    const int idx = User::Instance().userClubData().IsBuy(latestClubId()) ? latestClubId() : kFirstClub;
-    CreateClub(idx);
+    int idx = User::Instance().userClubData().IsBuy(latestClubId()) ? latestClubId() : kFirstClub;
+    if (!CreateClub(idx) && idx != kFirstClub)
+        CreateClub(idx = kFirstClub);
     InitCurrent();
-    ShowClub(idx);
+    if (m_current) // Else the lobby has no club to show, which is logged.
+        ShowClub(idx);
 }
 
 void ClubManager::Dispose() {
@@ -59,11 +61,15 @@ void ClubManager::Dispose() {
     }
 }
 
-Club& ClubManager::CreateClub(int idx) {
-    Club& club = *ResourceManager::Instance().instantiate<Club>(tableRow<ClubRow>(idx)->ResourceId, m_clubHolder);
-    club.Initialize(idx);
-    club.Hide();
-    m_instClubs[idx] = club;
+Club* ClubManager::CreateClub(int idx) {
+    // Either lookup logs what is missing.
+    const ClubRow* row = tableRow<ClubRow>(idx);
+    Club* club = row ? ResourceManager::Instance().instantiate<Club>(row->ResourceId, m_clubHolder) : nullptr;
+    if (!club)
+        return nullptr;
+    club->Initialize(idx);
+    club->Hide();
+    m_instClubs[idx] = *club;
     return club;
 }
 
@@ -75,11 +81,13 @@ void ClubManager::InitCurrent() {
 
 void ClubManager::ShowClub(int idx) {
     Console::assertThat(m_current != nullptr, "ShowClub before the first club was built");
-    Club& club = GetClub(idx);
+    Club* club = GetClub(idx);
+    if (!club)
+        return; // The one on show stays.
     if (m_current)
         m_current->Hide();
-    m_current = club;
-    club.Show();
+    m_current = *club;
+    club->Show();
 }
 
 Club* ClubManager::findBuilt(int idx) const {
@@ -87,9 +95,9 @@ Club* ClubManager::findBuilt(int idx) const {
     return found == m_instClubs.end() ? nullptr : found->second.get();
 }
 
-Club& ClubManager::GetClub(int idx) {
+Club* ClubManager::GetClub(int idx) {
     Club* club = findBuilt(idx);
-    return club ? *club : CreateClub(idx);
+    return club ? club : CreateClub(idx);
 }
 
 Dancer* ClubManager::GetDancer(int clubIdx, int dancerIdx) const {

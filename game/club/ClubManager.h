@@ -30,8 +30,10 @@ public:
 
     /// Null outside the lobby.
     Club* Current() const { return m_current; }
+    /// A club that cannot be built (no row, no template) is logged, and the one on show stays.
     void ShowClub(int idx);
-    Club& GetClub(int idx);
+    /// Null, logged, for a club that cannot be built.
+    Club* GetClub(int idx);
     // These three are null for a club that has not been built.
     Dancer* GetDancer(int clubIdx, int dancerIdx) const;
     Deco* GetDeco(int clubIdx, int decoIdx) const;
@@ -43,7 +45,7 @@ public:
     void onCreate() override;
 
 private:
-    Club& CreateClub(int idx);
+    Club* CreateClub(int idx);
     void InitCurrent();
     Club* findBuilt(int idx) const;
     void onDancerEarned(const DancerRow& row) const;

@@ -35,4 +35,9 @@ void ResourceManager::reportMissing(std::string_view resPath) {
     Console::error("{0} is not found", resPath);
 }
 
+void ResourceManager::dropWithoutComponent(Object& copy) {
+    Console::error("{0} lacks the part that the game asked for", copy.path());
+    copy.destroy();
+}
+
 } // namespace Glimmerstep

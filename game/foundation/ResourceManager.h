@@ -68,11 +68,15 @@ public:
     /// Builds a template, at the top of the scene when there is no parent.
     Object* instantiate(std::string_view resPath, Object* parent = nullptr);
     Object* instantiate(IntKey resourceId, Object* parent = nullptr);
-    /// The same, giving the component `T` of the new object.
+    /// The same, giving the component `T` of the new object. A copy without one is logged and destroyed, and gives
+    /// null.
     template <class T, class PathOrId>
     T* instantiate(const PathOrId& resource, Object* parent = nullptr) {
         Object* copy = instantiate(resource, parent);
-        return copy ? copy->get<T>() : nullptr;
+        T* component = copy ? copy->get<T>() : nullptr;
+        if (copy && !component)
+            dropWithoutComponent(*copy);
+        return component;
     }
 
     /// A sprite of the atlases by the last part of its path, or else the sprite at the whole path.
@@ -93,6 +97,7 @@ private:
             reportMissing(resPath);
     }
     static void reportMissing(std::string_view resPath);
+    static void dropWithoutComponent(Object& copy);
 
     std::map<std::string, std::any, std::less<>> m_resources;
 };

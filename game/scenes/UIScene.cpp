@@ -1,5 +1,6 @@
 #include "game/scenes/UIScene.h"
 
+#include "framework/core/Callback.h"
 #include "game/foundation/ResourceManager.h"
 #include "game/scenes/UILoading.h"
 #include "game/ui/GameUIManager.h"
@@ -13,15 +14,19 @@ void UIScene::Dispose() {
 }
 
 void UIScene::showLoading(Action callback) {
-    loadLoadingUi().show(std::move(callback));
+    if (UILoading* loading = loadLoadingUi())
+        loading->show(std::move(callback));
+    else
+        callIfSet(callback); // Without the curtain, which the resource cache has logged.
 }
 
 void UIScene::closeLoading() {
-    loadLoadingUi().close();
+    if (UILoading* loading = loadLoadingUi())
+        loading->close();
 }
 
-UILoading& UIScene::loadLoadingUi() {
-    return *Ref<UILoading>(ResourceManager::Instance().instantiate<UILoading>(UILoading::kTemplate, &object()));
+UILoading* UIScene::loadLoadingUi() {
+    return ResourceManager::Instance().instantiate<UILoading>(UILoading::kTemplate, &object());
 }
 
 } // namespace Glimmerstep

@@ -24,7 +24,8 @@ public:
     void closeLoading();
 
 private:
-    UILoading& loadLoadingUi();
+    /// Null, logged, without its template.
+    UILoading* loadLoadingUi();
 };
 
 } // namespace Glimmerstep

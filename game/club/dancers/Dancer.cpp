@@ -109,6 +109,8 @@ bool Dancer::isOwned() const {
 void Dancer::initializeProgress() {
     m_progress = ResourceManager::Instance().instantiate<UIDancerProgress>(
         eResource::DancerProgress, ClubManager::Instance().anchors().shortCutBtnHolder);
+    if (!m_progress)
+        return; // The resource cache has logged the missing template, and the dancer goes without a badge.
     m_progress->initiallize(
         {.m_dancerIdx = Idx(),
          .m_scheduleWork = GameSchedulerManager::Instance().GetScheduleWork(eScheduler::Dancer, Idx())});
@@ -128,6 +130,8 @@ void Dancer::initializeShortCutButton() {
     const eResource kind = chooseShortCutButton();
     m_btnShortCut = ResourceManager::Instance().instantiate<UIDancerShortCutButton>(
         kind, ClubManager::Instance().anchors().shortCutBtnHolder);
+    if (!m_btnShortCut)
+        return; // Logged by the resource cache: the dancer goes without a button.
     // Only the button that hires the dancer has anything to complete.
     Action onAccepted;
     if (kind == eResource::DancerShortCutAcceptBtn)
@@ -158,7 +162,8 @@ void Dancer::repositioningUI() const {
 }
 
 void Dancer::startDancing() {
-    m_progress->refresh();
+    if (m_progress)
+        m_progress->refresh();
     showWidgets(isActiveAndEnabled());
 }
 

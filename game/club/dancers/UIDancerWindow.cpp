@@ -26,7 +26,8 @@ void UIDancerWindowScrollItem::initialize(const UIScrollItemCreateData& createDa
     m_dancerIdx = data.m_dancerIdx;
     m_window = data.m_window;
     object().setName(fmt::format("Portrait{}", m_dancerIdx));
-    m_imgSumnail->setSprite(tableRow<DancerRow>(m_dancerIdx)->ShopTexName);
+    if (const DancerRow* row = tableRow<DancerRow>(m_dancerIdx))
+        m_imgSumnail->setSprite(row->ShopTexName);
 }
 
 void UIDancerWindowScrollItem::onClick() {
@@ -57,6 +58,8 @@ void UIDancerWindowScrollView::initialize(const UIScrollViewCreateData& createDa
 void UIDancerWindow::initialize(const UIWindowCreateData& createData, CloseCallback closeCallback) {
     GameUIWindow::initialize(createData, std::move(closeCallback));
     m_dancerIdx = createData.as<UIDancerWindowCreateData>().m_dancerIdx;
+    if (!tableRow<DancerRow>(m_dancerIdx))
+        return closeAtOnce(); // The lookup has logged the dancer that is not there.
     UIDancerWindowScrollViewCreateData list;
     list.m_dancerRowList = tables().getDancerRowsByClub(tables().getClubByDancer(m_dancerIdx));
     list.m_dancerWindow = this;
@@ -65,8 +68,11 @@ void UIDancerWindow::initialize(const UIWindowCreateData& createData, CloseCallb
 }
 
 void UIDancerWindow::refresh(int dancerIdx) {
+    const DancerRow* shown = tableRow<DancerRow>(dancerIdx);
+    if (!shown)
+        return;
     m_dancerIdx = dancerIdx;
-    const DancerRow& row = *tableRow<DancerRow>(dancerIdx);
+    const DancerRow& row = *shown;
     const UserDancerData& dancers = User::Instance().userDancerData();
     const auto income = [&](const BigInt& gold) {
         return StringHelper::get(eString::GoldPerSec, BigIntToString(gold), row.CollectInterval);

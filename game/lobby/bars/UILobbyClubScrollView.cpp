@@ -29,10 +29,12 @@ constexpr UIScaleEvent::Settings kPop{.zoomInTime = 0.15f, .zoomOutTime = 0.15f,
 void UILobbyClubScrollItem::initialize(const UIScrollItemCreateData& createData) {
     UIScrollItem::initialize(createData);
     m_clubIdx = createData.as<UILobbyClubScrollItemCreateData>().m_clubIdx;
-    const ClubRow& club = *tableRow<ClubRow>(m_clubIdx);
     object().setName(fmt::format("ClubTile{}", m_clubIdx)).setActive(false);
-    m_textClubName->setText(StringHelper::get(club.ClubNameIdx));
-    m_imgClubNumber->setSprite(club.clubNumIconName);
+    const ClubRow* club = tableRow<ClubRow>(m_clubIdx);
+    if (!club)
+        return; // The lookup has logged it, and the tile stays blank.
+    m_textClubName->setText(StringHelper::get(club->ClubNameIdx));
+    m_imgClubNumber->setSprite(club->clubNumIconName);
     refresh();
 }
 
@@ -42,7 +44,8 @@ bool UILobbyClubScrollItem::isOnShow() const {
 }
 
 void UILobbyClubScrollItem::refresh() {
-    showClubPicture(*m_itemImg, *tableRow<ClubRow>(m_clubIdx));
+    if (const ClubRow* club = tableRow<ClubRow>(m_clubIdx))
+        showClubPicture(*m_itemImg, *club);
     m_lock->setActive(!User::Instance().userClubData().IsBuy(m_clubIdx));
     m_onShow->setActive(isOnShow());
 }

@@ -43,9 +43,13 @@ void UILobbyGoldBox::initialize() {
 }
 
 void UILobbyGoldBox::refresh() {
-    const ClubRow& club = *tableRow<ClubRow>(shownClub());
-    m_clubName->setText(StringHelper::get(club.ClubNameIdx));
-    m_imgClubNumber->setSprite(club.clubNumIconName);
+    // No club is on show when none could be built, which is logged.
+    const ClubRow* club = shownClub() > 0 ? tableRow<ClubRow>(shownClub()) : nullptr;
+    m_imgClubNumber->object().setActive(club != nullptr);
+    if (club) {
+        m_clubName->setText(StringHelper::get(club->ClubNameIdx));
+        m_imgClubNumber->setSprite(club->clubNumIconName);
+    }
     refreshSlider();
 }
 

@@ -228,7 +228,8 @@ void UILobbyShopDecoScrollItem::buyDeco() {
     GameAnalytics::logShopEvent(eAnalytics::ParameterBuyDeco, m_deco->id);
     User::Instance().userDecoData().Buy(m_deco->id);
     wallet().DecreaseGold(m_deco->Price);
-    ClubManager::Instance().GetClub(m_club->id).SetActiveDeco(m_deco->id, true);
+    if (Club* club = ClubManager::Instance().GetClub(m_club->id))
+        club->SetActiveDeco(m_deco->id, true);
     showEffect();
     parent()->refresh();
 }

@@ -80,7 +80,8 @@ void UIStageWindow::initializePreparation() {
 
 // The score of the next star, or with all three the score to beat.
 void UIStageWindow::showTargetScore() {
-    const auto scores = StageSerialize::deserializeTargetScore(tableRow<StageRow>(m_stageTableId)->scoreFileName);
+    const StageRow* stage = tableRow<StageRow>(m_stageTableId);
+    const auto scores = stage ? StageSerialize::deserializeTargetScore(stage->scoreFileName) : std::nullopt;
     if (!scores || std::ssize(scores->fieldScores) < UserStageData::MAX_STAR)
         return;
     const int stars = stages().GetStar(m_stageTableId);
@@ -102,11 +103,12 @@ void UIStageWindow::initializeStars(int stars) {
 
 void UIStageWindow::initializeGoldBoxFullButton() {
     const int clubId = User::Instance().userClubData().GetFullGoldBoxClub();
-    m_btnGoldBoxFull->object().setActive(clubId > 0);
-    if (clubId <= 0)
+    const ClubRow* club = clubId > 0 ? tableRow<ClubRow>(clubId) : nullptr;
+    m_btnGoldBoxFull->object().setActive(club != nullptr);
+    if (!club)
         return;
     UIStageWindowGoldBoxFullButtonCreateData data;
-    data.desc = StringHelper::get(eString::ClubGoldBoxFull, StringHelper::get(tableRow<ClubRow>(clubId)->ClubNameIdx));
+    data.desc = StringHelper::get(eString::ClubGoldBoxFull, StringHelper::get(club->ClubNameIdx));
     m_btnGoldBoxFull->initialize(data, [clubId] {
         User::Instance().userVolatileData().latestClubId = clubId;
         GameSceneManager::Instance().loadScene(eScene::Lobby, LobbySceneData{}, true);
@@ -114,7 +116,12 @@ void UIStageWindow::initializeGoldBoxFullButton() {
 }
 
 void UIStageWindow::initializeAcquireGoodsButton(UIAcquireGoodsButton& button, eCountType type, eAdsSystem placement) {
-    const AdsSystemRow& advert = *tableRow<AdsSystemRow>(placement);
+    const AdsSystemRow* row = tableRow<AdsSystemRow>(placement);
+    if (!row) { // The lookup has logged the missing row.
+        button.object().setActive(false);
+        return;
+    }
+    const AdsSystemRow& advert = *row;
     // An advert that was watched pays even if the window has gone meanwhile.
     const auto reward = [type, &advert, stageId = m_stageTableId, button = Ref(button)](bool isDone) {
         if (!isDone)

@@ -95,6 +95,20 @@ TEST_F(HelpersTest, AMissingResourceIsReportedAndGivesNull) {
     expectError("777 is not found");
 }
 
+TEST_F(HelpersTest, ATemplateWithoutTheAskedPartIsReportedAndLeavesNoObject) {
+    templates().add("Test/Plain", [](Object& root) { root.addChild("Inside"); });
+    Object& holder = world().create("Holder");
+    ResourceManager& manager = ResourceManager::Instance();
+    EXPECT_EQ(manager.instantiate<ItemGainEvent>("Test/Plain", &holder), nullptr);
+    expectError("Holder/Plain lacks the part that the game asked for");
+    EXPECT_EQ(world().find("Plain"), nullptr);
+    stepFrames();
+    EXPECT_TRUE(holder.children().empty());
+    // The template itself is sound: asked for without a part it is built.
+    ASSERT_NE(manager.instantiate("Test/Plain", &holder), nullptr);
+    EXPECT_NE(holder.find("Plain/Inside"), nullptr);
+}
+
 /// Takes off only after a long wait, so that it is still flying when the test looks.
 class SlowFlight : public ItemGainEvent {
 public:

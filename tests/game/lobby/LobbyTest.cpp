@@ -180,6 +180,97 @@ TEST_F(ClubTableTest, AClubWithNoConditionClubIsOfferedWithoutACondition) {
     screenshot("club-without-condition");
 }
 
+/// A shipped row changed so that the lobby cannot build what it names.
+struct UnbuildableRow {
+    const char* table;
+    int id;
+    int column; ///< 0 leaves the row out.
+    const char* value;
+    const char* logged;
+};
+
+void PrintTo(const UnbuildableRow& row, std::ostream* out) {
+    *out << row.table << " " << row.id << " " << row.column << " " << row.value;
+}
+
+class UnbuildableRowTest : public ClubTableTest, public testing::WithParamInterface<UnbuildableRow> {};
+
+constexpr const char* kNoTemplate = "777"; // A resource that is not there.
+constexpr const char* kNotAClub = "13";    // The template of a dancer's badge, which is neither a club nor a deco.
+constexpr const char* kLacks = "lacks the part that the game asked for";
+
+INSTANTIATE_TEST_SUITE_P(Rows, UnbuildableRowTest,
+                         testing::Values(UnbuildableRow{"Club", 2, 1, kNoTemplate, "777 is not found"},
+                                         UnbuildableRow{"Club", 2, 1, kNotAClub, kLacks},
+                                         UnbuildableRow{"Dancer", 8, 0, "",
+                                                        "Failed DancerTable getRow(), 8 is not found"},
+                                         UnbuildableRow{"Dancer", 8, 2, kNotAClub, kLacks},
+                                         UnbuildableRow{"Deco", 8, 0, "", "Failed DecoTable getRow(), 8 is not found"},
+                                         UnbuildableRow{"Deco", 8, 9, kNotAClub, kLacks},
+                                         // The dancers' badge, and the button of a dancer whose stage is not cleared.
+                                         UnbuildableRow{"Resource", 13, 2, "Nothing", "Dancer/Nothing is not found"},
+                                         UnbuildableRow{"Resource", 15, 2, "Nothing", "Dancer/Nothing is not found"}));
+
+// The player owns the second club and looked at it last. What cannot be built is logged and left out of the lobby.
+TEST_P(UnbuildableRowTest, IsLoggedAndLeftOutOfTheLobby) {
+    const UnbuildableRow& bad = GetParam();
+    if (bad.column == 0)
+        editRow(bad.table, bad.id);
+    else
+        editRow(bad.table, bad.id, bad.column, bad.value);
+    boot();
+    skipLessons();
+    clubs().Buy(2);
+    user().userVolatileData().latestClubId = 2;
+    goToLobby();
+    EXPECT_TRUE(hasLogged(bad.logged));
+    takeErrors();
+
+    const ClubManager& manager = ClubManager::Instance();
+    const auto isBad = [&](std::string_view table) { return table == bad.table; };
+    ASSERT_NE(manager.Current(), nullptr);
+    EXPECT_EQ(manager.Current()->Id(), isBad("Club") ? 1 : 2);
+    if (!isBad("Club")) {
+        EXPECT_EQ(manager.GetDancer(2, 8) != nullptr, !isBad("Dancer"));
+        EXPECT_EQ(manager.GetDeco(2, 8) != nullptr, !isBad("Deco"));
+        EXPECT_NE(manager.GetDancer(2, 7), nullptr);
+        EXPECT_NE(manager.GetDeco(2, 7), nullptr);
+    }
+    if (bad.id == static_cast<int>(eResource::DancerProgress)) {
+        EXPECT_EQ(manager.GetProgress(2, 8), nullptr);
+    }
+    press("ClubTile1");
+    press("ClubTile2");
+    runFor(1);
+    EXPECT_EQ(manager.Current()->Id(), isBad("Club") ? 1 : 2);
+    takeErrors();
+}
+
+TEST_F(ClubTableTest, ALobbyWhoseFirstClubCannotBeBuiltComesUpWithoutAClub) {
+    editRow("Club", 1, 1, "777");
+    boot();
+    skipLessons();
+    goToLobby();
+    expectError("777 is not found");
+    EXPECT_EQ(ClubManager::Instance().Current(), nullptr);
+    EXPECT_FALSE(isShown("GoldBox/Number"));
+    press("ClubTile2");
+    waitForWindow(eWindow::Club);
+    EXPECT_EQ(textOf("UIClubWindow/Name"), StringHelper::get(202));
+    takeErrors();
+}
+
+TEST_F(LobbyTest, ADancerWindowForADancerThatIsNotThereIsLoggedAndNotShown) {
+    goToLobby();
+    windows().openDancerWindow(99);
+    runFor(1);
+    EXPECT_FALSE(isShown("UIDancerWindow"));
+    expectError("Failed DancerTable getRow(), 99 is not found");
+    press("Dancer1");
+    waitForWindow(eWindow::Dancer);
+    EXPECT_EQ(textOf("UIDancerWindow/Name"), StringHelper::get(tableRow<DancerRow>(1)->DancerNameIdx));
+}
+
 TEST_F(LobbyTest, TheBoostOutlastsAVisitToTheMapAndThenCoolsDown) {
     goToLobby();
     press("Boost");

@@ -284,5 +284,44 @@ TEST_F(StageWindowTest, NextAfterTheLastStageSaysThatItIsTheLast) {
     EXPECT_EQ(textOf("UIStageWindow/Title"), titleOf(last));
 }
 
+/// An advert of the stage window whose row is not in the table.
+struct MissingAdvert {
+    eAdsSystem placement;
+    bool isWon;
+    const char* button;
+    const char* kept; ///< Another advert of the same window, or null.
+};
+
+void PrintTo(const MissingAdvert& advert, std::ostream* out) {
+    *out << advert.button;
+}
+
+class MissingAdvertTest : public PlayTest, public testing::WithParamInterface<MissingAdvert> {
+protected:
+    MissingAdvertTest() : PlayTest(Player::NotBooted) {}
+};
+
+INSTANTIATE_TEST_SUITE_P(Adverts, MissingAdvertTest,
+                         testing::Values(MissingAdvert{eAdsSystem::StageWindowStar, true, "AdsStar", nullptr},
+                                         MissingAdvert{eAdsSystem::StageWindowGold, false, "AdsGold", "AdsHeart"},
+                                         MissingAdvert{eAdsSystem::StageWindowHeart, false, "AdsHeart", "AdsGold"}));
+
+TEST_P(MissingAdvertTest, IsLoggedAndLeftOutOfTheWindow) {
+    const MissingAdvert& advert = GetParam();
+    editRow("AdsSystem", static_cast<int>(advert.placement));
+    boot();
+    skipLessons();
+    clearStages(kStage - 1);
+    setHearts(kHearts);
+    advert.isWon ? winStage() : loseStage();
+    EXPECT_TRUE(hasLogged(fmt::format("Failed AdsSystemTable getRow(), {} is not found", int(advert.placement))));
+    takeErrors();
+    EXPECT_FALSE(isShown(advert.button));
+    if (advert.kept) {
+        EXPECT_TRUE(isShown(advert.kept));
+    }
+    EXPECT_TRUE(isShown("UIStageWindow"));
+}
+
 } // namespace
 } // namespace Glimmerstep

@@ -12,7 +12,11 @@
 #include "game/foundation/settings/GameSettings.h"
 #include "game/foundation/sound/SoundManager.h"
 
+#include <fmt/ranges.h>
+
 #include <algorithm>
+#include <sstream>
+#include <vector>
 
 namespace Glimmerstep {
 
@@ -61,6 +65,29 @@ void FoundationTest::replaceTable(std::string_view name, std::initializer_list<s
         text += AES::Encode(row, GameConstants::AES_IV(), GameConstants::AES_KEY()) + '\n';
     }
     resources().overrideText(fmt::format("Table/{}Table", name), text);
+}
+
+void FoundationTest::editRow(std::string_view name, int id, int column, std::optional<std::string> value) {
+    const std::string path = fmt::format("Table/{}Table", name);
+    std::istringstream lines(resources().readText(path).value());
+    std::string text;
+    std::getline(lines, text);
+    text += '\n';
+    for (std::string line; std::getline(lines, line);) {
+        std::vector<std::string> cells;
+        std::istringstream row(AES::Decode(line, GameConstants::AES_IV(), GameConstants::AES_KEY()));
+        for (std::string cell; std::getline(row, cell, '\t');)
+            cells.push_back(cell);
+        if (!cells.empty() && cells.front() == std::to_string(id)) {
+            if (!value)
+                continue;
+            cells.at(column) = *value;
+            line = AES::Encode(fmt::format("{}", fmt::join(cells, "\t")), GameConstants::AES_IV(),
+                               GameConstants::AES_KEY());
+        }
+        text += line + '\n';
+    }
+    resources().overrideText(path, text);
 }
 
 } // namespace Glimmerstep

@@ -5,6 +5,7 @@
 #include "tests/support/engine/EngineTest.h"
 
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -30,6 +31,9 @@ public:
     /// Stands in for a table that is not loaded yet: `replaceTable("Coupon", {"1 HELLO 2 5"})`. Cells are separated by
     /// single spaces.
     static void replaceTable(std::string_view name, std::initializer_list<std::string> rows);
+    /// The same for one row of the shipped table, or of the one that stands in for it: the cell `column` (0 is the
+    /// id) of the row `id` takes `value`, or the whole row goes when there is no value. `editRow("Club", 2, 1, "13")`.
+    static void editRow(std::string_view name, int id, int column = 0, std::optional<std::string> value = {});
 
     static User& user() { return User::Instance(); }
 
