@@ -17,6 +17,26 @@
 #include <malloc.h>
 #endif
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define GLIMMERSTEP_ADDRESS_SANITIZER
+#endif
+#elif defined(__SANITIZE_ADDRESS__)
+#define GLIMMERSTEP_ADDRESS_SANITIZER
+#endif
+
+#ifdef GLIMMERSTEP_ADDRESS_SANITIZER
+/// The graphics driver loads libraries whose thread-local variables each thread gets from malloc on first use. The
+/// address sanitizer's runtime notes where those blocks lie, and takes one that happens to start 16 bytes past a page
+/// for the header that a C library of 2014 put there: the leak check at exit then reads the range that those bytes
+/// make up, and dies of it ("Tracer caught signal 11"), about once in 256 programs that draw. Without such notes the
+/// leak check still counts those blocks as reachable, as it counts all that the dynamic linker allocates, and so all
+/// that they point to.
+extern "C" const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
+#endif
+
 namespace Engine {
 namespace {
 

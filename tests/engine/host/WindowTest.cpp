@@ -5,11 +5,31 @@
 #include "platform/StartupError.h"
 #include "tests/support/engine/EngineTest.h"
 
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <filesystem>
+#include <iterator>
+#include <thread>
 
 namespace Engine {
 namespace {
+
+long threadCount() {
+    const std::filesystem::directory_iterator tasks("/proc/self/task");
+    return std::distance(begin(tasks), end(tasks));
+}
+
+/// A thread that has been joined may still be listed for a moment while the system ends it.
+bool threadsDropTo(long count) {
+    using namespace std::chrono_literals;
+    for (auto waited = 0ms; waited < 10s; waited += 10ms) {
+        if (threadCount() == count)
+            return true;
+        std::this_thread::sleep_for(10ms);
+    }
+    return false;
+}
 
 class WindowTest : public EngineTest {
 protected:
@@ -45,6 +65,26 @@ TEST_F(WindowTest, ATerminationSignalQuitsTheRunInGoodOrder) {
 
     Host({.title = "Test", .iconSprite = "window_icon"}).run(runtime());
     EXPECT_TRUE(witness.hasQuit);
+}
+
+/// The graphics driver's and the sound mixer's threads, and the one that reads the icon, all end with the host, so that
+/// none is left running when the program exits.
+TEST_F(WindowTest, NoThreadOutlivesTheHost) {
+    struct Quitter : Component {
+        void onFrame() override {
+            if (++frames == 10)
+                std::raise(SIGTERM);
+        }
+        int frames = 0;
+    };
+    world().create("Quitter").add<Quitter>();
+    const long before = threadCount();
+    {
+        Host host({.title = "Test", .iconSprite = "window_icon"});
+        host.run(runtime());
+        EXPECT_GT(threadCount(), before);
+    }
+    EXPECT_TRUE(threadsDropTo(before)) << threadCount() - before << " threads outlive the host";
 }
 
 } // namespace
