@@ -19,9 +19,8 @@ int boundedSum(std::int64_t value, std::int64_t amount) {
 /// Whether the field may add blocks of a mission's kind while the stage is played: it makes specials out of matches,
 /// slime out of slime and its generators, and drops what may drop at random. A changer only swaps a block for
 /// another of its kind, and every other kind comes with the stage alone.
-bool canGrowInPlay(const MissionBlockData& mission) {
+bool canGrowInPlay(const MissionBlockData& mission, eBlockMakeType kind) {
     using enum eBlockMakeType;
-    const eBlockMakeType kind = tableRow<BlockRow>(mission.m_tableId)->makeType;
     return kind == Making1 || kind == Making2 || kind == Making3 || kind == Division ||
            !table<BlockTable>()
                 .findRows([&](const BlockRow& row) { return row.type == mission.m_type && row.isRandomDrop; })
@@ -41,12 +40,14 @@ void PlayDataController::deserialize(const StageSerializeData& data) {
     m_targetScore = data.targetScore;
     m_fieldScores = data.fieldScores;
     for (MissionBlockData mission : data.missionBlocks) {
-        if (mission.m_tableId <= 0)
+        // A mission whose block has no row (the lookup logs it) is left out of the stage's goals.
+        const BlockRow* block = mission.m_tableId > 0 ? tableRow<BlockRow>(mission.m_tableId) : nullptr;
+        if (!block)
             continue;
-        const eBlockMakeType kind = tableRow<BlockRow>(mission.m_tableId)->makeType;
+        const eBlockMakeType kind = block->makeType;
         const bool hasOwnGoal = kind == eBlockMakeType::Normal || kind == eBlockMakeType::Stuff;
         mission.m_count = hasOwnGoal ? std::max(mission.m_count, 0) : 0;
-        m_canMissionsGrow |= !hasOwnGoal && canGrowInPlay(mission);
+        m_canMissionsGrow |= !hasOwnGoal && canGrowInPlay(mission, kind);
         m_missionBlocks.push_back(mission);
     }
 }

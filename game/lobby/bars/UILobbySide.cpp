@@ -27,7 +27,10 @@ void sayAlreadyBought() {
 }
 
 void buyNoAds() {
-    InAppManager::Instance().buy(tableRow<InAppRow>(InAppRow::kNoAds)->productId, [] {
+    const InAppRow* product = tableRow<InAppRow>(InAppRow::kNoAds);
+    if (!product) // Logged by the lookup: there is nothing to buy.
+        return;
+    InAppManager::Instance().buy(product->productId, [] {
         GameAdsManager::Instance().noAds();
         Console::trace("Buy No Ads");
     });

@@ -12,7 +12,8 @@
 namespace Glimmerstep {
 
 void UIBlockItemObject::initialize(int blockId) {
-    m_icon->setSprite(tableRow<BlockRow>(blockId)->spriteName);
+    if (const BlockRow* block = tableRow<BlockRow>(blockId)) // A missing row is logged, and the icon keeps its look.
+        m_icon->setSprite(block->spriteName);
 }
 
 GameBlockGainEvent::GameBlockGainEvent() {

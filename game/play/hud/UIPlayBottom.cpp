@@ -22,6 +22,10 @@ void UIPlayItemButton::initialize(const UIButtonCreateData& createData, Action c
     m_playScene = data.playScene;
     m_itemType = data.itemType;
     m_itemRow = tableRow<ItemRow>(m_itemType);
+    if (!m_itemRow) { // Logged by the lookup: the bar goes without this item.
+        object().setActive(false);
+        return;
+    }
     m_icon->setSprite(m_itemRow->texName);
     gameSignals().itemShopWindowUserItemRefresh.connect(*this, [this](eItem) { refresh(); });
     refresh();
@@ -32,7 +36,7 @@ int UIPlayItemButton::remainCount() const {
 }
 
 void UIPlayItemButton::onClick() {
-    if (!m_playScene)
+    if (!m_playScene || !m_itemRow)
         return;
     UIButton::onClick();
     const GameFieldManager& field = m_playScene->fieldMgr();

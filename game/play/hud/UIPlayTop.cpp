@@ -31,11 +31,11 @@ void UIPlayTopScore::refresh() {
 
 void UIPlayItemDescription::setActiveItemDesc(bool active, eItem type) {
     object().setActive(active);
-    if (type == eItem::None)
+    const ItemRow* item = type == eItem::None ? nullptr : tableRow<ItemRow>(type); // A missing row is logged.
+    if (!item)
         return m_desc->setText("");
-    const ItemRow& item = *tableRow<ItemRow>(type);
-    m_icon->setSprite(item.texName);
-    m_desc->setText(StringHelper::get(item.descId));
+    m_icon->setSprite(item->texName);
+    m_desc->setText(StringHelper::get(item->descId));
 }
 
 void UIPlayTop::initialize(PlayScene& playScene) {

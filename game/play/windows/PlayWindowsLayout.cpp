@@ -24,6 +24,7 @@ void UIOutOfMovesWindow::build(Object& root) {
     addIcon(offer.face, "Advert", fromLeft(72, 6, 80), "icon_video");
     offer.label->object().place({48, 6}, {390, 90});
     offer.label->setStyle(Style::Body.sized(30).on(Hue::Green));
+    self.m_btnAdsMoves = offer.button;
     self.m_textBtnAdsMoves = offer.label;
     addShine(offer.face);
     addButton(panel, "GiveUp", fromBottom(0, 86, 300, 80), Hue::Pink, ePlayString::GiveUp,

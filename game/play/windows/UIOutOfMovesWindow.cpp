@@ -23,8 +23,10 @@ constexpr std::array<Wording, 3> kWordings{{{eString::TitleNoMoves, eString::Ads
                                             {eString::TitleExplosionBomb, eString::AdsIncreaseBomb},
                                             {eString::TitleNoMovesAndBomb, eString::AdsIncreaseMovesAndBomb}}};
 
+/// None when the advert has no row.
 int extraTurns() {
-    return tableRow<AdsSystemRow>(eAdsSystem::PlayMoves)->itemCount;
+    const AdsSystemRow* advert = tableRow<AdsSystemRow>(eAdsSystem::PlayMoves);
+    return advert ? advert->itemCount : 0;
 }
 
 } // namespace
@@ -39,6 +41,8 @@ void UIOutOfMovesWindow::initialize(const UIWindowCreateData& createData, CloseC
     m_uiPlayMission->addItems(playData);
     const Wording& wording = kWordings.at(std::size_t(m_failType));
     m_title->setText(StringHelper::get(wording.title));
+    // The offer goes when its advert has no row, which the lookup logs.
+    m_btnAdsMoves->object().setActive(tableRow<AdsSystemRow>(eAdsSystem::PlayMoves) != nullptr);
     m_textBtnAdsMoves->setText(StringHelper::get(wording.offer, extraTurns(), extraTurns()));
 }
 

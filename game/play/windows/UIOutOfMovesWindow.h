@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/Button.h"
 #include "game/play/hud/UIPlayTopMission.h"
 #include "game/ui/GameUIWindow.h"
 #include "game/ui/WindowCreateData.h"
@@ -25,6 +26,7 @@ private:
     void setAdsResult();
 
     Ref<UIPlayTopMission> m_uiPlayMission;
+    Ref<Button> m_btnAdsMoves;
     Ref<Text> m_textBtnAdsMoves;
     Ref<Text> m_title;
     Ref<Text> m_desc;

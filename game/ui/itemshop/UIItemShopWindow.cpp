@@ -16,7 +16,12 @@ namespace Glimmerstep {
 
 void ItemShopWindowUserItem::initialize(eItem item) {
     m_item = item;
-    m_icon->setSprite(tableRow<ItemRow>(item)->texName);
+    const ItemRow* row = tableRow<ItemRow>(item);
+    if (!row) { // Logged by the lookup: the window goes without this count.
+        object().setActive(false);
+        return;
+    }
+    m_icon->setSprite(row->texName);
     refresh();
 }
 

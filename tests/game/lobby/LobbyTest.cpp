@@ -6,6 +6,7 @@
 #include "game/data/StringHelper.h"
 #include "game/data/tables/ClubTables.h"
 #include "game/data/tables/GameTableManager.h"
+#include "game/data/tables/ShopTables.h"
 #include "game/foundation/messages/RefreshMessages.h"
 #include "game/services/ads/GameAdsManager.h"
 #include "game/ui/tutorial/TutorialManager.h"
@@ -308,6 +309,19 @@ TEST_F(LobbyTest, BuyingTheAdvertsOffDropsTheBarForGood) {
     quitAndRestart();
     goToWorldMap();
     EXPECT_EQ(object("Bottom").anchoredPosition().y, 0);
+}
+
+TEST_F(ClubTableTest, BuyingTheAdvertsOffWithoutTheirProductIsLoggedAndBuysNothing) {
+    editRow("InApp", InAppRow::kNoAds);
+    boot();
+    skipLessons();
+    goToLobby();
+    press("NoAds");
+    answerMessage("Yes");
+    runFor(1);
+    expectError("Failed InAppTable getRow(), 1 is not found");
+    EXPECT_FALSE(user().userUserData().isNoAds());
+    EXPECT_GT(object("Bottom").anchoredPosition().y, 0);
 }
 
 TEST_F(LobbyTest, AShoppingTripIsKeptThoughTheGameIsKilled) {

@@ -1,8 +1,11 @@
 #include "engine/draw/Image.h"
 #include "engine/motion/Animator.h"
+#include "game/data/tables/eAdsSystem.h"
 #include "game/play/hud/UIPlayScene.h"
 #include "game/services/ads/GameAdsManager.h"
 #include "tests/support/game/PlayTest.h"
+
+#include <tuple>
 
 namespace Glimmerstep {
 namespace {
@@ -78,6 +81,68 @@ TEST_F(HudTest, TheComboShowsFromTheLowestCountOnAndFadesOnlyAfterItsDelay) {
     EXPECT_EQ(comboState(), "ComboText_end");
     runFor(0.5f);
     EXPECT_FALSE(isShown("Combo/Words"));
+}
+
+/// A row that the play screen names by a constant of the code, gone from its table.
+struct MissingPlayRow {
+    const char* name;
+    std::vector<std::tuple<const char*, int, int, const char*>> edits; ///< Table, id, column, value ("" drops the row).
+    const char* logged;
+    bool isOutOfMoves; ///< Else the item shop is opened over the stage.
+    std::vector<const char*> hidden;
+    std::vector<const char*> kept;
+};
+
+void PrintTo(const MissingPlayRow& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class MissingPlayRowTest : public PlayTest, public testing::WithParamInterface<MissingPlayRow> {
+protected:
+    MissingPlayRowTest() : PlayTest(Player::NotBooted) {}
+};
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, MissingPlayRowTest,
+    testing::Values(
+        // The offer and the reward that name the item are pointed elsewhere, so that the tables still load.
+        MissingPlayRow{"Item",
+                       {{"ItemShop", 5, 7, "4"}, {"RewardItem", 7, 4, "0"}, {"Item", 5, 0, ""}},
+                       "Failed ItemTable getRow(), 5 is not found",
+                       false,
+                       {"Items/DestroyCross", "Owned5"},
+                       {"Items/ChangeBlock", "Owned4", "UIItemShopWindow"}},
+        MissingPlayRow{"MovesAdvert",
+                       {{"AdsSystem", static_cast<int>(eAdsSystem::PlayMoves), 0, ""}},
+                       "Failed AdsSystemTable getRow(), 5 is not found",
+                       true,
+                       {"UIOutOfMovesWindow/Continue"},
+                       {"UIOutOfMovesWindow/GiveUp"}}));
+
+TEST_P(MissingPlayRowTest, IsLoggedAndLeftOutOfTheScreen) {
+    const MissingPlayRow& missing = GetParam();
+    for (const auto& [table, id, column, value] : missing.edits)
+        if (*value == '\0')
+            editRow(table, id);
+        else
+            editRow(table, id, column, value);
+    boot();
+    skipLessons();
+    clearStages(kStage - 1);
+    startStage(stageWith(1, kOutOfReach));
+    if (missing.isOutOfMoves) {
+        playMove();
+        waitForWindow(eWindow::OutOfMoves);
+    } else {
+        windows().openItemShopWindow();
+        waitForWindow(eWindow::Item);
+    }
+    EXPECT_TRUE(hasLogged(missing.logged));
+    takeErrors();
+    for (const char* path : missing.hidden)
+        EXPECT_FALSE(isShown(path)) << path;
+    for (const char* path : missing.kept)
+        EXPECT_TRUE(isShown(path)) << path;
 }
 
 } // namespace

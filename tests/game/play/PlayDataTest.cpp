@@ -39,5 +39,19 @@ TEST_F(PlayDataTest, AReachedGoalStaysReachedUnlessTheFieldMayAddBlocksOfItsKind
     EXPECT_TRUE(data.isClearStageForGood());
 }
 
+TEST_F(PlayDataTest, AMissionWhoseBlockHasNoRowIsLoggedAndLeftOut) {
+    const BlockRow& red = *tableRow<BlockRow>(1);
+    StageSerializeData stage;
+    stage.missionBlocks = {{9999, red.type + 1, 3}, {1, red.type, 2}};
+    PlayDataController data;
+    data.deserialize(stage);
+    expectError("Failed BlockTable getRow(), 9999 is not found");
+    ASSERT_EQ(data.missionBlocks().size(), 1U);
+    EXPECT_EQ(data.missionBlocks()[0].m_tableId, 1);
+    data.decreaseMissionBlock(red.type);
+    data.decreaseMissionBlock(red.type);
+    EXPECT_TRUE(data.isClearStage());
+}
+
 } // namespace
 } // namespace Glimmerstep
