@@ -139,6 +139,7 @@ TEST_P(MissingPlayRowTest, IsLoggedAndLeftOutOfTheScreen) {
     }
     EXPECT_TRUE(hasLogged(missing.logged));
     takeErrors();
+    screenshot(fmt::format("without-row-{}", missing.name));
     for (const char* path : missing.hidden)
         EXPECT_FALSE(isShown(path)) << path;
     for (const char* path : missing.kept)
