@@ -117,6 +117,7 @@ TEST_F(RouletteTest, ASpinPaidForWithAnAdvertWaitsUntilItIsSpun) {
     EXPECT_FALSE(isShown("UIRouletteWindow/Run") || isShown("UIRouletteWindow/Ads"));
     // The spins come back at noon (RouletteTime 720), which may be later today.
     EXPECT_EQ(textOf("UIRouletteWindow/ComeBack"), StringHelper::get(eShopString::ComeBackAt, "12:00"));
+    screenshot("roulette-come-back");
     close();
     EXPECT_FALSE(isMarked());
 }
