@@ -1,6 +1,7 @@
 #include "engine/draw/Renderer.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Sanitizers.h"
 #include "engine/draw/Drawable.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Screen.h"
@@ -15,14 +16,6 @@
 
 #ifdef __GLIBC__
 #include <malloc.h>
-#endif
-
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define GLIMMERSTEP_ADDRESS_SANITIZER
-#endif
-#elif defined(__SANITIZE_ADDRESS__)
-#define GLIMMERSTEP_ADDRESS_SANITIZER
 #endif
 
 #ifdef GLIMMERSTEP_ADDRESS_SANITIZER

@@ -1,12 +1,6 @@
-#include <gtest/gtest.h>
+#include "engine/core/Sanitizers.h"
 
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define GLIMMERSTEP_ADDRESS_SANITIZER
-#endif
-#elif defined(__SANITIZE_ADDRESS__)
-#define GLIMMERSTEP_ADDRESS_SANITIZER
-#endif
+#include <gtest/gtest.h>
 
 #ifdef GLIMMERSTEP_ADDRESS_SANITIZER
 #include <dlfcn.h>
