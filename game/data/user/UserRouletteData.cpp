@@ -43,9 +43,11 @@ void UserRouletteData::refillIfDue() {
     const DateTime due = lastRouletteDay();
     if (due > now && due <= next)
         return;
-    setIsShowAdsRoulette(false);
-    setRouletteCount(tables().getCommonIntValue(eCommon::RouletteCount));
-    setLastRouletteDay(next);
+    // One write, so that a refill is never stored half done.
+    m_data.m_isShowAdsRoulette = false;
+    m_data.m_rouletteCount = tables().getCommonIntValue(eCommon::RouletteCount);
+    m_data.m_lastRouletteDay = Culture::formatInvariantDateTime(next);
+    SaveData();
 }
 
 DateTime UserRouletteData::nextRefillAfter(DateTime now) {
