@@ -70,19 +70,15 @@ void ITable::readRow(TableRow::Cells& cells) {
 }
 
 const TableRow* ITable::getRow(IntKey id) const {
-    return lookUp(id.value());
+    const TableRow* row = rowOrNull(id.value());
+    if (!row)
+        Console::error("Failed {0} getRow(), {1} is not found", name(), id.value());
+    return row;
 }
 
 std::string ITable::name() const {
     // An alias of `Table<Row>` has only the template's name.
     return m_name.empty() ? shortTypeName(typeid(*this)) : m_name;
-}
-
-const TableRow* ITable::lookUp(int id) const {
-    const TableRow* row = rowOrNull(id);
-    if (!row)
-        Console::error("Failed {0} getRow(), {1} is not found", name(), id);
-    return row;
 }
 
 const TableRow* ITable::rowOrNull(int id) const {

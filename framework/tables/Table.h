@@ -45,9 +45,6 @@ protected:
     /// For a table that derives lists of its own from its rows.
     virtual void loadDone() {}
 
-    /// Like `getRow`.
-    const TableRow* lookUp(int id) const;
-
 private:
     virtual void appendRow(int id, TableRow::Cells& cells) = 0;
     virtual const TableRow& rowAt(std::size_t index) const = 0;
@@ -67,7 +64,7 @@ public:
     using Row = R;
 
     /// Logs an error and gives null when there is no such row.
-    const R* getRow(IntKey id) const { return static_cast<const R*>(lookUp(id)); }
+    const R* getRow(IntKey id) const { return static_cast<const R*>(ITable::getRow(id)); }
 
     /// The first row that satisfies the predicate, or null.
     template <class Predicate>
