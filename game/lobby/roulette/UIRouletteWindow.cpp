@@ -49,8 +49,9 @@ void UIRouletteWindow::activeButton(eButtonIndex index) {
         m_buttons[i]->object().setActive(i == static_cast<std::size_t>(index));
     m_comeBack->object().setActive(index == eButtonIndex::None);
     // The spins come back at a time of day, which is later today as often as tomorrow.
-    m_comeBack->setText(StringHelper::get(eShopString::ComeBackAt,
-                                          Culture::formatDateTime(spins().lastRouletteDay(), kTimeOfDayPattern)));
+    if (index == eButtonIndex::None)
+        m_comeBack->setText(StringHelper::get(eShopString::ComeBackAt,
+                                              Culture::formatDateTime(spins().lastRouletteDay(), kTimeOfDayPattern)));
     m_spinsLeft->setText(StringHelper::get(eShopString::SpinsLeft, std::max(0, spins().rouletteCount())));
 }
 
