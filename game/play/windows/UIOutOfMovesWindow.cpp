@@ -23,12 +23,6 @@ constexpr std::array<Wording, 3> kWordings{{{eString::TitleNoMoves, eString::Ads
                                             {eString::TitleExplosionBomb, eString::AdsIncreaseBomb},
                                             {eString::TitleNoMovesAndBomb, eString::AdsIncreaseMovesAndBomb}}};
 
-/// None when the advert has no row.
-int extraTurns() {
-    const AdsSystemRow* advert = tableRow<AdsSystemRow>(eAdsSystem::PlayMoves);
-    return advert ? advert->itemCount : 0;
-}
-
 } // namespace
 
 void UIOutOfMovesWindow::initialize(const UIWindowCreateData& createData, CloseCallback closeCallback) {
@@ -42,8 +36,10 @@ void UIOutOfMovesWindow::initialize(const UIWindowCreateData& createData, CloseC
     const Wording& wording = kWordings.at(std::size_t(m_failType));
     m_title->setText(StringHelper::get(wording.title));
     // The offer goes when its advert has no row, which the lookup logs.
-    m_btnAdsMoves->object().setActive(tableRow<AdsSystemRow>(eAdsSystem::PlayMoves) != nullptr);
-    m_textBtnAdsMoves->setText(StringHelper::get(wording.offer, extraTurns(), extraTurns()));
+    const AdsSystemRow* advert = tableRow<AdsSystemRow>(eAdsSystem::PlayMoves);
+    m_btnAdsMoves->object().setActive(advert != nullptr);
+    m_extraTurns = advert ? advert->itemCount : 0;
+    m_textBtnAdsMoves->setText(StringHelper::get(wording.offer, m_extraTurns, m_extraTurns));
 }
 
 void UIOutOfMovesWindow::onAds() {
@@ -59,10 +55,10 @@ void UIOutOfMovesWindow::setAdsResult() {
     m_isShowAds = true;
     GameFieldManager& field = m_playScene->fieldMgr();
     if (m_failType != FailType::Bomb)
-        m_playScene->increaseFieldTurn(extraTurns());
+        m_playScene->increaseFieldTurn(m_extraTurns);
     for (BlockTurnLimitData* countDown : field.getBlocks<BlockTurnLimitData>())
         if (countDown->turnLimit() <= 0)
-            countDown->setTurnLimit(countDown->turnLimit() + extraTurns());
+            countDown->setTurnLimit(countDown->turnLimit() + m_extraTurns);
     field.setStateMachineCase(FieldStateMachine::eCase::CheckShuffle);
     onClose();
 }

@@ -32,6 +32,8 @@ private:
     Ref<Text> m_desc;
     Ref<PlayScene> m_playScene;
     FailType m_failType = FailType::Moves;
+    /// What the advert adds to the moves and to the count-downs; none when it has no row.
+    int m_extraTurns = 0;
     bool m_isShowAds = false;
 };
 
