@@ -1,6 +1,7 @@
 #include "editor/DataConvert.h"
 
 #include "framework/core/Console.h"
+#include "framework/core/FileHelper.h"
 #include "game/field/stage/StageSerialize.h"
 #include "game/foundation/GameConstants.h"
 #include "platform/Files.h"
@@ -58,11 +59,8 @@ std::vector<std::string> listStages() {
 }
 
 std::vector<std::string> listOthers() {
-    std::vector<std::string> names;
-    for (const std::filesystem::path& file : Platform::listFiles(GameConstants::STAGE_FULL_PATH()))
-        if (!isStageFile(file) && file.extension() != kSideFileExtension)
-            names.push_back(file.filename());
-    return names;
+    return FileHelper::getFiles(GameConstants::STAGE_FULL_PATH(), false,
+                                {std::string(kStageExtension), std::string(kSideFileExtension)});
 }
 
 std::string onConvert() {
