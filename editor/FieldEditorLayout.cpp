@@ -113,8 +113,12 @@ UIFieldEditorController& UIFieldEditorController::build(Object& panel, Object& s
             addNamedField(panel, fmt::format("Star {}", star), 129.0f * float(star - 2), 498, 122));
 
     Object& buttons = addGrid(panel, "Buttons", fromBottom(0, 156, kInnerWidth, 270), 2, 8);
+    // Each of them changes what the editor shows, so the rest of a double click on one reaches nothing.
     const auto add = [&](const char* name, Hue hue, void (UIFieldEditorController::*handler)()) {
-        addButton(buttons, name, sized(186, 60), hue, name, {self, handler});
+        addButton(buttons, name, sized(186, 60), hue, name, {self, [&self, handler] {
+                                                                 input().endGesture();
+                                                                 (self.*handler)();
+                                                             }});
     };
     add("Mode", Hue::Violet, &UIFieldEditorController::onModeChange);
     add("Random", Hue::Violet, &UIFieldEditorController::onRandomField);

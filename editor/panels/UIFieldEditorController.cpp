@@ -75,6 +75,7 @@ void UIFieldEditorController::report(const std::function<std::string()>& attempt
 }
 
 void UIFieldEditorController::setActiveLoadScrollView(bool active) {
+    input().endGesture();
     m_loadScrollView->object().setActive(active);
     if (active)
         m_loadScrollView->initialize({});

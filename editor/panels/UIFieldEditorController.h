@@ -26,6 +26,8 @@ public:
     /// Goes on at once while nothing has changed since the stage was saved, loaded or begun, and otherwise after the
     /// designer agrees to lose the changes.
     void askToDropEdits(std::string question, Action goOn);
+    /// What the editor showed when the stage was last saved, loaded or begun, as `UIFieldEditorScene::editState`.
+    const std::string& savedState() const { return m_savedState; }
     /// The numbers as they are typed.
     std::string typedNumbers() const;
 

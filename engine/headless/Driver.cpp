@@ -101,6 +101,17 @@ void Driver::click(Vec2 point, MouseButton button) {
     release(button);
 }
 
+void Driver::doubleClick(Vec2 point, MouseButton button) {
+    // As a hand does it: down for 20 ms, up for 40 ms, and down again.
+    click(point, button);
+    stepFrames(2);
+    input().post(InputEvents::PointerMoved{point});
+    input().post(InputEvents::ButtonChanged{button, true, 2});
+    stepFrames();
+    input().post(InputEvents::ButtonChanged{button, false, 2});
+    stepFrames();
+}
+
 void Driver::drag(Vec2 from, Vec2 to, int frames, MouseButton button) {
     pressDown(from, button);
     for (int frame = 1; frame <= frames; ++frame)

@@ -41,6 +41,8 @@ public:
     void pressDown(Vec2 point, MouseButton button = MouseButton::Left);
     void release(MouseButton button = MouseButton::Left);
     void click(Vec2 point, MouseButton button = MouseButton::Left);
+    /// Two clicks in a quick row, which the platform counts as one gesture, each frames apart as a hand makes them.
+    void doubleClick(Vec2 point, MouseButton button = MouseButton::Left);
     void drag(Vec2 from, Vec2 to, int frames = 6, MouseButton button = MouseButton::Left);
     void turnWheel(Vec2 point, float notches);
     void type(std::string text);

@@ -142,7 +142,7 @@ void Host::postInput(const SDL_Event& event) {
     case SDL_MOUSEBUTTONUP:
         if (const std::optional<MouseButton> button = buttonOf(event.button.button)) {
             input().post(PointerMoved{m_window->toScreenPoint({event.button.x, event.button.y})});
-            input().post(ButtonChanged{*button, event.type == SDL_MOUSEBUTTONDOWN});
+            input().post(ButtonChanged{*button, event.type == SDL_MOUSEBUTTONDOWN, event.button.clicks});
         }
         return;
     case SDL_KEYDOWN:

@@ -10,6 +10,11 @@ bool Input::isForThisScene(const Posted& posted) const {
     return !hasPoint || posted.scene == m_scene;
 }
 
+void Input::beginScene() {
+    ++m_scene;
+    endGesture();
+}
+
 void Input::beginFrame() {
     m_changedButton.reset();
     m_changedKey.reset();
@@ -27,6 +32,15 @@ void Input::take(const InputEvents::PointerMoved& event) {
 }
 
 void Input::take(const InputEvents::ButtonChanged& event) {
+    bool& isDropped = m_isDropped[std::size_t(event.button)];
+    if (event.isDown && event.clicks <= 1)
+        m_isGestureEnded = false;
+    if (event.isDown && m_isGestureEnded)
+        isDropped = true;
+    if (isDropped) {
+        isDropped = event.isDown;
+        return;
+    }
     if (std::exchange(m_isDown[std::size_t(event.button)], event.isDown) != event.isDown)
         m_changedButton = event.button;
 }

@@ -22,6 +22,9 @@ struct PointerMoved {
 struct ButtonChanged {
     MouseButton button;
     bool isDown;
+    /// The presses in a quick row at one spot that this one makes, as the platform counts them: 2 for the second press
+    /// of a double click. A release repeats its press's count.
+    int clicks = 1;
 };
 /// Positive when the wheel turns away from the player.
 struct WheelTurned {
@@ -49,11 +52,17 @@ struct Touch {
 /// quickly they come. A point or a press that was posted while another scene was shown is dropped when a new one is
 /// loaded, as a second quick click on a button that changes the scene: it was aimed at what the player saw, and would
 /// land on whatever the new layout has at that point, which may even be of another shape. A release still counts.
+///
+/// A click that changes what the player sees, by opening or closing a window or changing the scene, ends its gesture:
+/// the presses that follow it in the same quick row, such as a double click's second, reach nothing, and neither do
+/// their releases. The next press of a row of its own is heard again.
 class Input {
 public:
     void post(InputEvent event) { m_queue.push_back({std::move(event), m_scene}); }
-    /// A new scene is in place from now on.
-    void beginScene() { ++m_scene; }
+    /// A new scene is in place from now on. It ends the gesture.
+    void beginScene();
+    /// What the gesture's presses were aimed at has changed.
+    void endGesture() { m_isGestureEnded = true; }
     void beginFrame();
 
     Vec2 pointerPosition() const { return m_position; }
@@ -94,6 +103,9 @@ private:
     float m_wheel = 0;
     bool m_hasMoved = false;
     int m_scene = 0;
+    bool m_isGestureEnded = false;
+    /// The buttons whose press was dropped, so that their release is too.
+    std::array<bool, 3> m_isDropped{};
 };
 
 Input& input();

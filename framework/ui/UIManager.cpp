@@ -1,5 +1,6 @@
 #include "framework/ui/UIManager.h"
 
+#include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 #include "framework/core/Callback.h"
 #include "framework/core/Console.h"
@@ -112,8 +113,11 @@ void UIWindowStack::forgetDestroyedWindows() {
     std::erase_if(m_navigation, [this](const Step& step) { return !m_windows.contains(step.windowName); });
 }
 
+// A window that opens or closes changes what lies under the pointer, so the rest of a quick row of clicks, which was
+// aimed at what was there, reaches nothing.
 void UIWindowStack::pushNavigation(const std::string& windowName, bool lastWindowDeactive) {
     Console::trace("----------> pushNavigation {0}", windowName);
+    input().endGesture();
     if (lastWindowDeactive && !m_navigation.empty())
         setActiveWindow(m_navigation.back().windowName, false);
     m_navigation.push_back({windowName, lastWindowDeactive});
@@ -122,6 +126,7 @@ void UIWindowStack::pushNavigation(const std::string& windowName, bool lastWindo
 void UIWindowStack::popNavigation(std::size_t index, const Action& lastCallback) {
     const std::string name = unlinkNavigation(index);
     Console::trace("<---------- popNavigation {0}", name);
+    input().endGesture();
     disposeWindow(name);
     callIfSet(lastCallback);
 }

@@ -93,6 +93,35 @@ TEST_F(ControlsTest, APressPostedWhileAnotherSceneWasShownReachesNothingInTheNew
     EXPECT_THAT(clicks, ElementsAre("GiveUp", "Rail"));
 }
 
+// A click that changes what is under the pointer ends its gesture: the second click of a double click, which comes
+// frames later, was aimed at what was there before and reaches nothing. One that changes nothing lets it through.
+TEST_F(ControlsTest, AClickThatEndsItsGestureLetsTheRestOfAQuickRowReachNothing) {
+    templates().addScene("Editor", [this](Object& root) {
+        root.addChild("Camera").add<Camera>(7.0f);
+        Object& editorCanvas = root.addChild("Canvas");
+        editorCanvas.add<Canvas>();
+        addButton(editorCanvas, "Rail");
+    });
+    Button& count = addButton(canvas, "Count");
+    doubleClick(kMiddle);
+    EXPECT_THAT(clicks, ElementsAre("Count", "Count"));
+
+    clicks.clear();
+    count.clicked.connect(count, [] { input().endGesture(); });
+    doubleClick(kMiddle);
+    EXPECT_THAT(clicks, ElementsAre("Count")) << "the second click is heard";
+    click(kMiddle);
+    EXPECT_THAT(clicks, ElementsAre("Count", "Count")) << "a click of its own is not";
+
+    clicks.clear();
+    count.object().destroy();
+    addButton(canvas, "GiveUp").clicked.connect(canvas, [] { world().loadScene("Editor"); });
+    stepFrames();
+    doubleClick(kMiddle);
+    stepFrames();
+    EXPECT_THAT(clicks, ElementsAre("GiveUp")) << "the second click lands on Rail";
+}
+
 TEST_F(ControlsTest, AShieldCoversTheWorldAndTheUiExceptWhatIsSortedAboveIt) {
     addButton(world().root(), "Dancer", {1, 1}).object().setPosition({4, 2});
     Button& lifted = addButton(canvas, "Lifted");
