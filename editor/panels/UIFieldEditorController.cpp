@@ -101,8 +101,8 @@ void UIFieldEditorController::askToDropEdits(std::string question, Action goOn) 
     postMsg<MsgYesNoMessageWindow>(std::move(question), std::move(goOn));
 }
 
-std::string UIFieldEditorController::typedNumbers() const {
-    std::string numbers = m_moveCount->text();
+std::string UIFieldEditorController::typedFields() const {
+    std::string numbers = m_saveFileName->text() + "/" + m_moveCount->text();
     for (const InputField* field : m_fieldScores)
         numbers.append("/").append(field->text());
     return numbers.append("/").append(m_targetScore->text());
@@ -153,10 +153,13 @@ void UIFieldEditorController::onRandomField() {
     });
 }
 
+// Play takes the stage shown as it was saved: the file that it was loaded from or saved to, whatever name is typed.
 void UIFieldEditorController::onPlay() {
-    const int stageId = tables().getStageIdByName(m_saveFileName->text());
+    if (m_fileName.empty())
+        return showStatus("Save the stage before playing it: play takes it as it is saved.", true);
+    const int stageId = tables().getStageIdByName(m_fileName);
     if (stageId <= 0)
-        return showStatus(fmt::format("No row of the Stage table names \"{}\".", m_saveFileName->text()), true);
+        return showStatus(fmt::format("No row of the Stage table names \"{}\".", m_fileName), true);
     const Action play = [stageId] {
         GameSceneManager::Instance().loadScene(eScene::Play,
                                                PlayLoadSceneData{.stageTableId = stageId, .isFromEditor = true}, false);
@@ -165,8 +168,7 @@ void UIFieldEditorController::onPlay() {
     const Action playAsItOpens = m_savedOpening.empty() ? play : guarded(*this, [this, play] {
         postMsg<MsgYesNoMessageWindow>(fmt::format("{} Play it so?", m_savedOpening), play);
     });
-    askToDropEdits(fmt::format("Play {} as it was saved, and lose the changes since?", m_saveFileName->text()),
-                   playAsItOpens);
+    askToDropEdits(fmt::format("Play {} as it was saved, and lose the changes since?", m_fileName), playAsItOpens);
 }
 
 void UIFieldEditorController::onModeChange() {

@@ -28,14 +28,15 @@ public:
     void askToDropEdits(std::string question, Action goOn);
     /// What the editor showed when the stage was last saved, loaded or begun, as `UIFieldEditorScene::editState`.
     const std::string& savedState() const { return m_savedState; }
-    /// The numbers as they are typed.
-    std::string typedNumbers() const;
+    /// The name and the numbers as they are typed. A name typed and not saved is a change too.
+    std::string typedFields() const;
 
     void onNewStage();
     /// Asks first when the name is another stage's.
     void onSave();
     void onLoad() { setActiveLoadScrollView(true); }
     void onRandomField();
+    /// Plays the stage shown as it was saved, and asks first when it has changed since.
     void onPlay();
     void onModeChange();
     void onCheckMatching();

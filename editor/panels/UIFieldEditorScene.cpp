@@ -39,7 +39,7 @@ std::string UIFieldEditorScene::editState() const {
     FieldEditorScene::instance().field().serialize(data);
     m_missionBlockScrollView->serialize(data);
     m_limitBlockScrollView->serialize(data);
-    return Json::write(data) + m_controller->typedNumbers();
+    return Json::write(data) + m_controller->typedFields();
 }
 
 void UIFieldEditorScene::selectBlockTableId(int tableId) {

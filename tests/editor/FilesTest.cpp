@@ -192,6 +192,7 @@ TEST_F(EditorFilesTest, AFileThatCannotBeLoadedLeavesTheGridAlone) {
     loadBoard({"R G", "# B"});
     for (const auto& [bytes, reason] : {std::pair(R"({"rowCount":10,"colCount":9})", "outside 1 to 9"),
                                         {R"({"rowCount":9,"colCount":0})", "outside 1 to 9"},
+                                        {R"({"rowCount":1,"colCount":1})", "has 1 cell, and the file lists 0"},
                                         {"{", "Broken"}}) {
         write(stageFile("Broken"), bytes);
         load("Broken");

@@ -120,7 +120,7 @@ TEST_F(EditorPlayTest, ARetryLeadsBackToTheEditorTooAndCostsNothingThatLasts) {
     fillIn("Target score", "999999");
     clickOn("Drops/block_red", Right);
     saveAs("Stage2");
-    startPlaying();
+    startPlaying(true);
     swipe({2, 0}, {2, 1});
     press("UIOutOfMovesWindow/GiveUp", 30);
     press("UIStageWindow/Retry");
@@ -140,7 +140,7 @@ TEST_F(EditorPlayTest, AWonTrialLeadsBackToTheEditor) {
                "G B R # # # # # #"});
     fillIn("Moves", "1");
     saveAs("Stage2");
-    startPlaying();
+    startPlaying(true);
     swipe({2, 0}, {2, 1});
     waitForWindow(eWindow::Stage, 30);
     EXPECT_TRUE(isShown("Clear"));
@@ -166,7 +166,6 @@ TEST_F(EditorPlayTest, ChangesThatAreNotSavedAreLostOnlyWhenTheDesignerAgrees) {
     press("Buttons/Play");
     EXPECT_EQ(awaitMessage(), "Play Stage2 as it was saved, and lose the changes since?");
     answerMessage("Yes");
-    answerOpening();
     awaitFirstTurn();
     const BoardText played = Glimmerstep::textOf(play().fieldMgr());
     EXPECT_EQ(BoardText(played.end() - std::ssize(saved), played.end()), saved);
@@ -220,9 +219,9 @@ TEST_F(EditorPlayTest, TheDesignerHearsWhatPlayDoesToABoardBeforeTheFirstMoveAnd
     loadBoard(painted);
     fillIn("Moves", "5");
     saveAs("Stage2");
-    EXPECT_EQ(status(), "Saved Stage2. No move: play fills its 63 empty cells at random, around what is painted.");
+    EXPECT_EQ(status(), "Saved Stage2. No move: play fills its 9 empty cells at random, around what is painted.");
     press("Buttons/Play");
-    EXPECT_EQ(awaitMessage(), "No move: play fills its 63 empty cells at random, around what is painted. Play it so?");
+    EXPECT_EQ(awaitMessage(), "No move: play fills its 9 empty cells at random, around what is painted. Play it so?");
     answerMessage("Yes");
     awaitFirstTurn();
     const BoardText played = Glimmerstep::textOf(play().fieldMgr());
@@ -238,7 +237,49 @@ TEST_F(EditorPlayTest, TheDesignerHearsWhatPlayDoesToABoardBeforeTheFirstMoveAnd
     saveAs("Stage2");
     EXPECT_EQ(awaitMessage(), "Another stage is saved as Stage2. Replace it with this one?");
     answerMessage("Yes");
-    EXPECT_EQ(status(), "Saved Stage2. Its 72 empty cells fill at the first match, as the blocks above them fall.");
+    EXPECT_EQ(status(), "Saved Stage2. Its 9 empty cells fill at the first match, as the blocks above them fall.");
+}
+
+// Play has the cells that the editor shows and no others, however small the grid.
+TEST_F(EditorPlayTest, AStageIsPlayedWithExactlyTheCellsItHas) {
+    const BoardText edited{"R G G", //
+                           "G R R"};
+    loadBoard(edited);
+    fillIn("Moves", "5");
+    fillIn("Target score", "999999");
+    saveAs("Stage2");
+    startPlaying(true);
+    BoardText played(kMaxGridSide, "# # # # # # # # #");
+    played[7] = "R G G # # # # # #";
+    played[8] = "G R R # # # # # #";
+    EXPECT_EQ(Glimmerstep::textOf(play().fieldMgr()), played);
+    screenshot("editor-played-small");
+    swipe({0, 0}, {0, 1});
+    runFor(3);
+    EXPECT_EQ(play().fieldTurn(), 4);
+    const BoardText after = Glimmerstep::textOf(play().fieldMgr());
+    EXPECT_EQ(std::ranges::count(after, "# # # # # # # # #"), kMaxGridSide - 2) << "the refill fills the stage's cells";
+    EXPECT_EQ(std::ranges::count(after[8], '.'), 0);
+}
+
+// The question describes the stage shown, and that is the one played, whatever name is typed.
+TEST_F(EditorPlayTest, PlayPlaysTheStageShownAndCountsANameTypedAsAChange) {
+    loadBoard({"Y Y B # # # # # #", //
+               "B G Y # # # # # #"});
+    fillIn("Moves", "5");
+    saveAs("Stage1");
+    const BoardText shown{"R R G # # # # # #", //
+                          "G B R # # # # # #"};
+    loadBoard(shown);
+    fillIn("Moves", "5");
+    saveAs("Stage2");
+    fillIn("Name", "Stage1");
+    press("Buttons/Play");
+    EXPECT_EQ(awaitMessage(), "Play Stage2 as it was saved, and lose the changes since?");
+    answerMessage("Yes");
+    awaitFirstTurn();
+    const BoardText played = Glimmerstep::textOf(play().fieldMgr());
+    EXPECT_EQ(BoardText(played.end() - 2, played.end()), withSingleSpaces(shown));
 }
 
 TEST_F(EditorPlayTest, AStageThatNoRowNamesIsNotPlayed) {

@@ -58,9 +58,18 @@ Block& FieldManager::createBlock(Coord coord, std::span<const StageBlockBlockDat
     return block;
 }
 
+// The stage's grid, as its designer saw it, stands in the corner of this one, which is centred on it later. The cells
+// that it does not have are holes, so that the stage plays with exactly the cells it has.
 void FieldManager::deserialize(const StageSerializeData& data) {
-    for (int index = 0; index < std::min(blockCount(), int(data.stageblocks.size())); ++index)
-        getBlock(index)->deserialize(index, data.stageblocks[std::size_t(index)]);
+    static const StageBlockData kHole{.blockBgEmpty = true};
+    const int stageRows = data.rowCount > 0 ? data.rowCount : m_rowCount;
+    const int stageCols = data.colCount > 0 ? data.colCount : m_colCount;
+    for (Block* block : m_blocks) {
+        const Coord at = block->coord();
+        const auto inStage = std::size_t(at.r + at.c * stageRows);
+        const bool isInStage = at.r < stageRows && at.c < stageCols && inStage < data.stageblocks.size();
+        block->deserialize(block->index(), isInStage ? data.stageblocks[inStage] : kHole);
+    }
 
     for (const LimitBlockData& limit : data.fieldLimitBlock)
         if (!limit.isEmpty)

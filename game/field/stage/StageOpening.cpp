@@ -10,10 +10,8 @@
 namespace Glimmerstep {
 
 std::string describeOpening(const FieldManager& field) {
-    const int leftOut = std::max(kMaxGridSide * kMaxGridSide - field.blockCount(), 0);
-    const int empty = leftOut + int(std::ranges::count_if(field.blocks(), [](const Block* cell) {
-                          return !cell->isBgEmpty() && cell->isEmpty();
-                      }));
+    const auto empty = int(
+        std::ranges::count_if(field.blocks(), [](const Block* cell) { return !cell->isBgEmpty() && cell->isEmpty(); }));
     const bool hasMove = BlockAssistant::hasHint(field);
     if (hasMove)
         return empty == 0

@@ -7,7 +7,7 @@ namespace Glimmerstep {
 class FieldManager;
 
 /// What play does to this board before the first move, in words for its designer; empty when the stage opens exactly
-/// as it stands. The play grid is full size: the cells that a smaller board leaves out are empty ones.
+/// as it stands. Play has the board's cells and no others: those that a smaller board leaves out are holes.
 std::string describeOpening(const FieldManager& field);
 
 } // namespace Glimmerstep

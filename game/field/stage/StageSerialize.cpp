@@ -58,9 +58,10 @@ const BlockRow* findBlockRow(int tableId) {
 Fault findGridFault(const StageSerializeData& data) {
     if (std::min(data.rowCount, data.colCount) < 1 || std::max(data.rowCount, data.colCount) > kMaxGridSide)
         return fmt::format("a grid of {} by {} is outside 1 to {}", data.rowCount, data.colCount, kMaxGridSide);
-    if (std::cmp_greater(data.stageblocks.size(), data.rowCount * data.colCount))
-        return fmt::format("{} cells do not fit a grid of {} by {}", data.stageblocks.size(), data.rowCount,
-                           data.colCount);
+    if (std::cmp_not_equal(data.stageblocks.size(), data.rowCount * data.colCount))
+        return fmt::format("the grid of {} by {} has {} {}, and the file lists {}", data.rowCount, data.colCount,
+                           data.rowCount * data.colCount, data.rowCount * data.colCount == 1 ? "cell" : "cells",
+                           data.stageblocks.size());
     return std::nullopt;
 }
 
@@ -107,12 +108,12 @@ struct Warp {
 };
 
 /// The warp layers in cell order, each paired as the field pairs them: the first two of an id. They stand where play
-/// puts them, on its own grid.
+/// puts them, on the stage's grid.
 std::variant<std::vector<Warp>, std::string> findWarps(const StageSerializeData& data) {
     std::vector<Warp> warps;
     std::map<int, std::vector<std::size_t>> warpsOfId;
     for (std::size_t index = 0; index < data.stageblocks.size(); ++index) {
-        const Coord coord{int(index) % kMaxGridSide, int(index) / kMaxGridSide};
+        const Coord coord{int(index) % data.rowCount, int(index) / data.rowCount};
         bool hasWarp = false;
         for (const StageBlockBlockData& layer : data.stageblocks[index].blockBlockDatas) {
             if (findBlockRow(layer.blockTableId)->makeType != eBlockMakeType::Warp)

@@ -62,7 +62,8 @@ struct DropStuffBlockData {
 };
 
 struct StageSerializeData {
-    /// The size of the grid as edited. Play lays the cells out on its own grid, so only a stage as wide fits.
+    /// The size of the grid as edited, which `stageblocks` fills. Play lays the cells out as they were edited, and
+    /// makes holes of the cells of its own grid that the stage does not have.
     int rowCount = 0;
     int colCount = 0;
     std::string filename;
