@@ -46,13 +46,15 @@ InputField& addNamedField(Object& panel, const std::string& name, float x, float
     return addTextField(panel, name, fromTop(x, down + 42, width, 52));
 }
 
-UIFieldEditorLoadScrollView& addLoadList(Object& screen) {
+UIFieldEditorLoadScrollView& addLoadList(Object& screen, UIFieldEditorController& controller) {
     Object& root = addGroup(screen, "LoadList").setSorting(SortingLayer::Window);
     root.add<Image>(Palette::Scrim);
     root.add<UIFieldEditorLoadScrollBg>();
     Object& panel = addPanel(root, "Panel", at(0, -14, 1240, 780), Panel::Window);
     panel.add<PointerTarget>();
     addRibbon(panel, "Title", fromTop(0, 0, 360, 68), "Load a stage");
+    addPictureButton(panel, "Close", from(Anchor::TopRight, -24, -20, 78), "btn_close",
+                     {controller, [&controller] { controller.setActiveLoadScrollView(false); }});
     ScrollRect& list = addVerticalList(panel, "Files", at(0, -14, 1190, 700), 8, 8);
     return addItemView<UIFieldEditorLoadScrollView>(root, list.content(),
                                                     {"File", {140, 44}, UIFieldEditorLoadScrollItem::build});
@@ -135,7 +137,7 @@ UIFieldEditorController& UIFieldEditorController::build(Object& panel, Object& s
     Object& status = addPanel(screen, "Status", fromBottom(0, 90, 724, 46), Panel::Pill);
     self.m_status = addLabel(status, "Words", at(0, 0, 690, 40), Style::Label.wrapped().sized(20),
                              "Pick a block, or load a stage.");
-    self.m_loadScrollView = addLoadList(screen);
+    self.m_loadScrollView = addLoadList(screen, self);
     return self;
 }
 

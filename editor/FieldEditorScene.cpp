@@ -80,6 +80,10 @@ void FieldEditorScene::Dispose() {
     screen().setSize(Screen::kPortrait);
 }
 
+void FieldEditorScene::onBackWithoutWindow() {
+    ui().controller().setActiveLoadScrollView(false);
+}
+
 void FieldEditorScene::setSelectBlockTableId(int tableId) {
     m_field->setSelectBlockTableId(tableId);
     ui().selectBlockTableId(tableId);

@@ -20,6 +20,7 @@ public:
     static FieldEditorScene& instance();
 
     void initialize(bool showLoading) override;
+    void update() override { handleBackKey(); }
     void Dispose() override;
 
     FieldEditorField& field() const { return *m_field; }
@@ -35,6 +36,8 @@ public:
     void deserialize(const StageSerializeData& data);
 
 private:
+    /// The back key puts the load list away; with a question open, it answers no.
+    void onBackWithoutWindow() override;
     void serializeDropStuffBlock(StageSerializeData& data) const;
 
     Ref<FieldEditorField> m_field;

@@ -46,14 +46,21 @@ bool FieldEditorStageSerialize::isNameTaken(std::string_view filename) {
            std::filesystem::exists(makeStageScoreFullPath(name + GameConstants::STAGE_SCORE_FILE_NAME), unknown);
 }
 
-std::optional<StageSerializeData> FieldEditorStageSerialize::serialize(std::string_view filename) {
+StageSerializeData FieldEditorStageSerialize::compose(std::string_view filename) {
     if (std::optional<std::string> fault = findNameFault(filename))
         throw StageError(*fault);
-    std::optional<StageSerializeData> data = StageSerialize::serialize(filename);
+    std::optional<StageSerializeData> data = StageSerialize().StageSerialize::serialize(filename);
     if (!data)
         throw StageError("Give the stage a name before saving it.");
     FieldEditorScene::instance().serialize(*data);
-    writeData(*data);
+    if (std::optional<std::string> fault = findFault(*data))
+        throw StageError(fmt::format("Did not save the stage {}: {}", filename, *fault));
+    return *std::move(data);
+}
+
+std::optional<StageSerializeData> FieldEditorStageSerialize::serialize(std::string_view filename) {
+    StageSerializeData data = compose(filename);
+    writeData(data);
     return data;
 }
 

@@ -17,6 +17,9 @@ public:
     /// Whether a stage file or a score file of that name is there.
     static bool isNameTaken(std::string_view filename);
 
+    /// The stage that a save under that name would write, from what the editor shows. It throws the `StageError` that
+    /// the save would, and writes nothing.
+    static StageSerializeData compose(std::string_view filename);
     std::optional<StageSerializeData> serialize(std::string_view filename) override;
     std::optional<StageSerializeData> deserialize(std::string_view filename) override;
 };

@@ -36,10 +36,8 @@ int numberIn(const InputField& field) {
     return number;
 }
 
-int numberOrZeroIn(InputField& field) {
-    if (field.text().empty())
-        field.setText("0");
-    return numberIn(field);
+int numberOrZeroIn(const InputField& field) {
+    return field.text().empty() ? 0 : numberIn(field);
 }
 
 } // namespace
@@ -125,10 +123,15 @@ void UIFieldEditorController::beginNewStage() {
     showStatus("A new stage.", false);
 }
 
+// Only a save that can happen asks before it replaces another stage.
 void UIFieldEditorController::onSave() {
     std::string name = m_saveFileName->text();
-    if (name == m_fileName || FieldEditorStageSerialize::findNameFault(name) ||
-        !FieldEditorStageSerialize::isNameTaken(name))
+    try {
+        FieldEditorStageSerialize::compose(name);
+    } catch (const StageError& error) {
+        return showStatus(error.what(), true);
+    }
+    if (name == m_fileName || !FieldEditorStageSerialize::isNameTaken(name))
         return save(name);
     postMsg<MsgYesNoMessageWindow>(fmt::format("Another stage is saved as {}. Replace it with this one?", name),
                                    guarded(*this, [this, name] { save(name); }));
@@ -147,10 +150,12 @@ void UIFieldEditorController::save(const std::string& name) {
 }
 
 void UIFieldEditorController::onRandomField() {
-    report([] {
-        scene().setRandomField();
-        return "Filled at random.";
-    });
+    askToDropEdits("Fill the grid at random, and lose the changes that are not saved?", guarded(*this, [this] {
+                       report([] {
+                           scene().setRandomField();
+                           return "Filled at random.";
+                       });
+                   }));
 }
 
 // Play takes the stage shown as it was saved: the file that it was loaded from or saved to, whatever name is typed.

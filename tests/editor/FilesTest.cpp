@@ -129,6 +129,29 @@ TEST_F(EditorFilesTest, SavingOverAnotherStageAsksFirstAndSavingTheStageShownDoe
     EXPECT_EQ(awaitMessage(), "Another stage is saved as Theirs. Replace it with this one?");
 }
 
+// A save that would be refused says why at once, without asking first whether it may replace another stage, and leaves
+// the fields as the designer typed them.
+TEST_F(EditorFilesTest, ASaveThatWouldBeRefusedAsksNothingAndLeavesTheFieldsAsTyped) {
+    write(stageFile("Theirs"), "their stage");
+    fillIn("Name", "Theirs");
+    press("Save");
+    runFor(1);
+    EXPECT_FALSE(isWindowOpen(eWindow::Message));
+    EXPECT_THAT(status(), HasSubstr("Moves needs a whole number"));
+
+    fillIn("Moves", "20");
+    pick("warp");
+    clickCell({0, 0});
+    clickCell({0, 1}, Left, 3);
+    press("Save");
+    runFor(1);
+    EXPECT_FALSE(isWindowOpen(eWindow::Message));
+    EXPECT_THAT(status(), HasSubstr("go round for ever"));
+    for (const char* field : {"Target score", "Star 1", "Star 2", "Star 3"})
+        EXPECT_EQ(textOf(fmt::format("Controls/{}", field)), "") << field;
+    EXPECT_EQ(bytesOf(stageFile("Theirs")), "their stage");
+}
+
 TEST_F(EditorFilesTest, NewEmptiesEveryField) {
     for (const char* field : {"Name", "Moves", "Target score", "Star 1", "Star 2", "Star 3"})
         fillIn(field, "7");
@@ -214,6 +237,25 @@ TEST_F(EditorFilesTest, TheListShowsTheHighestNumberFirstAndClosesOnAPressBeside
 
     click({20, 20});
     EXPECT_FALSE(isShown("Files"));
+    press("Load");
+    press("LoadList/Panel/Close");
+    EXPECT_FALSE(isShown("Files"));
+}
+
+// Escape is the back key, as in the game: it puts the list away and answers no to a question.
+TEST_F(EditorFilesTest, EscapeClosesTheListAndAnswersNo) {
+    write(stageFile("Mine"), "");
+    press("Load");
+    pressKey(Key::Back);
+    EXPECT_FALSE(isShown("Files"));
+
+    fillIn("Moves", "3");
+    press("Buttons/New");
+    awaitMessage();
+    pressKey(Key::Back);
+    runFor(1);
+    EXPECT_FALSE(isWindowOpen(eWindow::Message));
+    EXPECT_EQ(textOf("Controls/Moves"), "3");
 }
 
 TEST_F(EditorFilesTest, ConversionFillsInEveryKeyAndStopsAtAFileThatItNames) {

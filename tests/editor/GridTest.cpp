@@ -125,16 +125,22 @@ TEST_F(EditorGridTest, AHoleKeepsItsLayersUntilTheModeIsLeft) {
     EXPECT_EQ(board(), BoardText{"R . B"});
 }
 
-TEST_F(EditorGridTest, RandomFillUsesWhatMayDropAndSaysWhenNothingMay) {
+TEST_F(EditorGridTest, RandomFillAsksFirstUsesWhatMayDropAndSaysWhenNothingMay) {
     loadBoard({". R h1+R # x1 R+i1 R*"});
     for (const char* colour : {"red", "orange", "yellow", "green", "blue", "purple"})
         clickOn(std::string("Drops/block_") + colour, Right);
     press("Random");
+    EXPECT_EQ(awaitMessage(), "Fill the grid at random, and lose the changes that are not saved?");
+    answerMessage("No");
+    EXPECT_EQ(status(), "Loaded Board.");
+    press("Random");
+    answerMessage("Yes");
     EXPECT_THAT(status(), HasSubstr("Nothing to fill with"));
     EXPECT_EQ(board(), BoardText{". R h1+R # x1 R+i1 R*"});
 
     clickOn("Drops/block_blue");
     press("Random");
+    answerMessage("Yes");
     EXPECT_EQ(board(), BoardText{"B B h1+B # x1 R+i1 R*"});
 }
 
