@@ -15,16 +15,17 @@ namespace Glimmerstep::DataConvert {
 
 namespace {
 
+/// Reads the file as the game reads a stage, with the same checks, in the older layout.
 TempStageSerializeData readData(const std::filesystem::path& file) {
     const std::optional<std::string> text = Platform::readFile(file);
     if (!text)
-        throw std::runtime_error("it cannot be read");
-    return Json::read<TempStageSerializeData>(*text);
+        throw StageError("it cannot be read");
+    return StageSerialize::parse(*text);
 }
 
 void writeStageData(const StageSerializeData& data, const std::filesystem::path& file) {
     if (const std::error_code error = Platform::writeFileAtomically(file, Json::write(data)))
-        throw std::system_error(error);
+        throw StageError(fmt::format("it cannot be written: {}", error.message()));
 }
 
 /// The editor writes each stage as its name with this extension, and the game reads no other.
@@ -63,19 +64,27 @@ std::vector<std::string> listOthers() {
                                 {std::string(kStageExtension), std::string(kSideFileExtension)});
 }
 
-std::string onConvert() {
+Result onConvert() {
+    Result result;
     const std::vector<std::string> names = listStages();
     for (const std::string& name : names) {
         try {
             const std::filesystem::path file = StageSerialize::makeStageFullPath(name);
             writeStageData(readData(file), file);
-        } catch (const std::runtime_error& error) {
-            const std::string failure = fmt::format("The conversion stopped at {}: {}", name, error.what());
-            Console::debug(failure);
-            throw StageError(failure);
+            ++result.converted;
+        } catch (const StageError& error) {
+            result.refused.push_back(fmt::format("{}: {}", name, error.what()));
+            Console::debug("The conversion left {} as it was: {}", name, error.what());
         }
     }
-    return fmt::format("Converted {} stage files{}.", names.size(), passedOver(listOthers()));
+    std::vector<std::string> refusedNames;
+    for (const std::string& refusal : result.refused)
+        refusedNames.push_back(refusal.substr(0, refusal.find(": ")));
+    result.summary = fmt::format("Converted {} stage {}", result.converted, result.converted == 1 ? "file" : "files");
+    if (!refusedNames.empty())
+        result.summary += fmt::format("; refused {}, which the game would not play", fmt::join(refusedNames, ", "));
+    result.summary += passedOver(listOthers()) + ".";
+    return result;
 }
 
 } // namespace Glimmerstep::DataConvert

@@ -16,8 +16,16 @@ std::vector<std::string> listStages();
 /// The whole names of the stage folder's other files, such as notes, which are no stages.
 std::vector<std::string> listOthers();
 
-/// Converts every stage file and says how many, and which other files it passed over. The first stage file that fails
-/// throws a `StageError` that names it, and is logged; the files before it stay converted.
-std::string onConvert();
+struct Result {
+    int converted = 0;
+    /// "Stage3: the reason", for each stage file that the game would refuse, which is left as it was.
+    std::vector<std::string> refused;
+    /// How many were converted, which were refused and which other files were passed over, on a line.
+    std::string summary;
+};
+
+/// Converts every stage file that the game would play. It checks each as the game does, and leaves those that it would
+/// refuse as they are.
+Result onConvert();
 
 } // namespace Glimmerstep::DataConvert

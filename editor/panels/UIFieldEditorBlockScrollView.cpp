@@ -3,20 +3,9 @@
 #include "editor/FieldEditorScene.h"
 #include "game/data/tables/BlockTables.h"
 #include "game/data/tables/GameTableManager.h"
+#include "game/field/stage/StageSerialize.h"
 
 namespace Glimmerstep::FieldEditor {
-
-namespace {
-
-/// "block_red_bomb" reads "red bomb", which fits two short lines.
-std::string captionOf(std::string spriteName) {
-    if (constexpr std::string_view kPrefix = "block_"; spriteName.starts_with(kPrefix))
-        spriteName.erase(0, kPrefix.size());
-    std::ranges::replace(spriteName, '_', ' ');
-    return spriteName;
-}
-
-} // namespace
 
 void UIFieldEditorBlockScrollItem::initialize(const UIScrollItemCreateData& createData) {
     UIScrollItem::initialize(createData);
@@ -24,7 +13,7 @@ void UIFieldEditorBlockScrollItem::initialize(const UIScrollItemCreateData& crea
     m_blockTableId = row.id;
     object().setName(row.spriteName);
     m_blockImage->setSprite(row.spriteName);
-    m_blockName->setText(captionOf(row.spriteName));
+    m_blockName->setText(StageSerialize::blockName(row.id));
     showSelection(0);
 }
 

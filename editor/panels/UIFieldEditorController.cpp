@@ -15,6 +15,7 @@
 #include "game/scenes/GameSceneManager.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <charconv>
 
@@ -189,7 +190,11 @@ void UIFieldEditorController::onCheckMatching() {
 }
 
 void UIFieldEditorController::onConvert() {
-    report([] { return DataConvert::onConvert(); });
+    const DataConvert::Result result = DataConvert::onConvert();
+    showStatus(result.summary, !result.refused.empty());
+    if (!result.refused.empty())
+        postMsg<MsgOKMessageWindow>(
+            fmt::format("Left as they were, as the game would not play them:\n{}", fmt::join(result.refused, "\n")));
 }
 
 } // namespace Glimmerstep::FieldEditor

@@ -72,7 +72,7 @@ void Reader::document(std::string_view text, const std::function<void(const Read
     try {
         parsed = nlohmann::json::parse(text);
     } catch (const nlohmann::json::exception& error) {
-        throw Error(error.what());
+        throw SyntaxError(error.what());
     }
     const Reader root(&parsed, "$");
     root.require(!root.isNull(), "a value");

@@ -53,6 +53,12 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+/// The text is not JSON at all. The message is the parser's.
+class SyntaxError : public Error {
+public:
+    using Error::Error;
+};
+
 enum class eStyle { Compact, Indented };
 
 struct NoFields;

@@ -258,27 +258,40 @@ TEST_F(EditorFilesTest, EscapeClosesTheListAndAnswersNo) {
     EXPECT_EQ(textOf("Controls/Moves"), "3");
 }
 
-TEST_F(EditorFilesTest, ConversionFillsInEveryKeyAndStopsAtAFileThatItNames) {
-    const std::string terse = R"({"moveCount": 7, "rowCount": 9})";
+TEST_F(EditorFilesTest, ConversionFillsInEveryKeyOfTheStagesThatTheGameWouldPlayAndListsTheOthers) {
+    StageSerializeData stage = stageOf(BoardText{"R G B"});
+    stage.fieldLimitBlock = {{blockIdOf("R")}};
+    const std::string whole = Json::write(stage);
+    std::string terse = whole;
+    terse.erase(terse.find(R"(,"dropStuffBlocks":[])"));
+    terse += "}";
+    const std::string tooLarge = R"({"rowCount": 10, "colCount": 10})";
     write(stageFile("A"), terse);
     write(stageFile("B"), "{");
     write(stageFile("C"), terse);
+    write(stageFile("D"), tooLarge);
     write(content / "stages/Notes.md", "# what the stages are for");
     press("Convert");
-    EXPECT_THAT(status(), AllOf(HasSubstr("stopped at B"), HasSubstr("parse error")));
-    EXPECT_TRUE(hasLogged("The conversion stopped at B"));
-    EXPECT_EQ(bytesOf(stageFile("A")), Json::write(StageSerializeData{.rowCount = 9, .moveCount = 7}));
-    EXPECT_EQ(bytesOf(stageFile("C")), terse);
-
-    fs::remove(stageFile("B"));
-    press("Convert");
-    EXPECT_EQ(status(), "Converted 2 stage files; passed over Notes.md, which is no stage.");
-    EXPECT_EQ(bytesOf(stageFile("C")), bytesOf(stageFile("A")));
+    EXPECT_EQ(awaitMessage(), "Left as they were, as the game would not play them:\n"
+                              "B: its text is not JSON\n"
+                              "D: a grid of 10 by 10 is outside 1 to 9");
+    answerMessage("Ok");
+    EXPECT_EQ(status(), "Converted 2 stage files; refused B, D, which the game would not play; passed over Notes.md, "
+                        "which is no stage.");
+    EXPECT_TRUE(hasLogged("The conversion left B as it was"));
+    EXPECT_EQ(bytesOf(stageFile("A")), whole);
+    EXPECT_EQ(bytesOf(stageFile("C")), whole);
+    EXPECT_EQ(bytesOf(stageFile("B")), "{");
+    EXPECT_EQ(bytesOf(stageFile("D")), tooLarge);
     EXPECT_EQ(bytesOf(content / "stages/Notes.md"), "# what the stages are for");
 
+    fs::remove(stageFile("B"));
+    fs::remove(stageFile("D"));
     for (const char* other : {"b.json", "c", "d.png"})
         write(content / "stages" / other, "");
     press("Convert");
+    runFor(1);
+    EXPECT_FALSE(isWindowOpen(eWindow::Message));
     EXPECT_THAT(status(), HasSubstr("and 1 more, which are no stages."));
 }
 

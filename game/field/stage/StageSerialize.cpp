@@ -21,21 +21,42 @@ namespace {
 
 using Fault = std::optional<std::string>;
 
+/// What is wrong with a text that is no record, in words for a designer rather than the parser's.
+std::string wordsFor(const Json::Error& error) {
+    if (dynamic_cast<const Json::SyntaxError*>(&error))
+        return "its text is not JSON";
+    std::string_view words = error.what();
+    if (words.starts_with("$."))
+        return std::string(words.substr(2));
+    return words.starts_with("$") ? fmt::format("the text{}", words.substr(1)) : std::string(words);
+}
+
+template <class Record>
+Record parseRecord(std::string_view text, Fault (*findFault)(const Record&)) {
+    Fault fault;
+    try {
+        Record record = Json::read<Record>(text);
+        fault = findFault ? findFault(record) : std::nullopt;
+        if (!fault)
+            return record;
+    } catch (const Json::Error& error) {
+        fault = wordsFor(error);
+    }
+    throw StageError(*fault);
+}
+
 template <class Record>
 Record requireRecord(std::string_view folder, std::string_view filename, Fault (*findFault)(const Record&)) {
     const std::string path = fmt::format("{}/{}", folder, filename);
-    Fault fault = "there is no such file";
+    std::string fault = "there is no such file";
     if (const std::optional<std::string> text = resources().readText(path)) {
         try {
-            Record record = Json::read<Record>(*text);
-            fault = findFault ? findFault(record) : std::nullopt;
-            if (!fault)
-                return record;
-        } catch (const Json::Error& error) {
+            return parseRecord(*text, findFault);
+        } catch (const StageError& error) {
             fault = error.what();
         }
     }
-    throw StageError(fmt::format("Refused {}: {}", path, *fault));
+    throw StageError(fmt::format("Refused {}: {}", path, fault));
 }
 
 template <class Record>
@@ -55,6 +76,20 @@ const BlockRow* findBlockRow(int tableId) {
     return table<BlockTable>().existRow(tableId) ? tableRow<BlockRow>(tableId) : nullptr;
 }
 
+/// Counted from 1 at the bottom left, as the designer sees the grid.
+std::string cellName(std::size_t index, int rowCount) {
+    return fmt::format("the cell at column {}, row {} from the bottom", int(index) % rowCount + 1,
+                       int(index) / rowCount + 1);
+}
+
+/// The first block of the family that missions count by `type`, which names it.
+std::string typeName(int type) {
+    for (const BlockRow& row : table<BlockTable>())
+        if (row.type == type)
+            return StageSerialize::blockName(row.id);
+    return fmt::format("the unknown type {}", type);
+}
+
 Fault findGridFault(const StageSerializeData& data) {
     if (std::min(data.rowCount, data.colCount) < 1 || std::max(data.rowCount, data.colCount) > kMaxGridSide)
         return fmt::format("a grid of {} by {} is outside 1 to {}", data.rowCount, data.colCount, kMaxGridSide);
@@ -69,9 +104,11 @@ Fault findLayerFault(const StageSerializeData& data) {
     for (std::size_t index = 0; index < data.stageblocks.size(); ++index) {
         for (const StageBlockBlockData& layer : data.stageblocks[index].blockBlockDatas) {
             if (!findBlockRow(layer.blockTableId))
-                return fmt::format("cell {} holds the unknown block id {}", index, layer.blockTableId);
+                return fmt::format("{} holds the unknown block id {}", cellName(index, data.rowCount),
+                                   layer.blockTableId);
             if (layer.eRot < eBlockRotate::Rot0 || layer.eRot > eBlockRotate::Rot270)
-                return fmt::format("cell {} has the rotation {}, outside 0 to 3", index, int(layer.eRot));
+                return fmt::format("{} holds {} with the rotation {}, outside 0 to 3", cellName(index, data.rowCount),
+                                   StageSerialize::blockName(layer.blockTableId), int(layer.eRot));
         }
     }
     return std::nullopt;
@@ -87,10 +124,10 @@ Fault findMissionFault(const StageSerializeData& data) {
         if (!row)
             return fmt::format("a mission names the unknown block id {}", mission.m_tableId);
         if (mission.m_type != row->type)
-            return fmt::format("the mission for block id {} counts the type {}, not its own type {}", mission.m_tableId,
-                               mission.m_type, row->type);
+            return fmt::format("the mission for {} counts the family of {}, not its own",
+                               StageSerialize::blockName(row->id), typeName(mission.m_type));
         if (std::ranges::count(kinds, mission.m_type) > 0)
-            return fmt::format("two missions count the blocks of type {}", mission.m_type);
+            return fmt::format("two missions count the family of {}", typeName(mission.m_type));
         kinds.push_back(mission.m_type);
     }
     return std::nullopt;
@@ -119,11 +156,11 @@ std::variant<std::vector<Warp>, std::string> findWarps(const StageSerializeData&
             if (findBlockRow(layer.blockTableId)->makeType != eBlockMakeType::Warp)
                 continue;
             if (std::exchange(hasWarp, true))
-                return fmt::format("cell {} holds two warps", index);
+                return fmt::format("{} holds two warps", cellName(index, data.rowCount));
             const int id = std::max(layer.warpIdx, 0); // The field takes no id below 1.
             std::vector<std::size_t>& ofId = warpsOfId[id];
             if (ofId.size() == 2)
-                return fmt::format("a third warp has the id {} of a pair, in cell {}", id, index);
+                return fmt::format("a third warp has the id {} of a pair, in {}", id, cellName(index, data.rowCount));
             ofId.push_back(warps.size());
             warps.push_back({coord, layer.eRot, id});
         }
@@ -182,7 +219,7 @@ Fault findDropFault(const StageSerializeData& data) {
     for (const DropStuffBlockData& supply : data.dropStuffBlocks) {
         const BlockRow* row = findBlockRow(supply.blockTableId);
         if (supply.blockTableId > 0 && (!row || row->makeType != eBlockMakeType::Stuff))
-            return fmt::format("the block id {} is no collectible", supply.blockTableId);
+            return fmt::format("{} is no collectible", StageSerialize::blockName(supply.blockTableId));
     }
     bool isAnyAllowed = false;
     for (const LimitBlockData& limit : data.fieldLimitBlock) {
@@ -247,6 +284,21 @@ std::optional<StageSerializeData> StageSerialize::deserialize(std::string_view f
 
 std::optional<StageSerializeTargetScoreData> StageSerialize::deserializeTargetScore(std::string_view filename) {
     return readRecord<StageSerializeTargetScoreData>("StageScore", filename, nullptr);
+}
+
+StageSerializeData StageSerialize::parse(std::string_view text) {
+    return parseRecord<StageSerializeData>(text, findFault);
+}
+
+std::string StageSerialize::blockName(int tableId) {
+    const BlockRow* row = findBlockRow(tableId);
+    if (!row)
+        return fmt::format("the unknown block id {}", tableId);
+    std::string name = row->spriteName;
+    if (constexpr std::string_view kPrefix = "block_"; name.starts_with(kPrefix))
+        name.erase(0, kPrefix.size());
+    std::ranges::replace(name, '_', ' ');
+    return name;
 }
 
 std::optional<StageSerializeData> StageSerialize::readData(std::string_view filename) {

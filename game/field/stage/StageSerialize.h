@@ -34,6 +34,10 @@ public:
     static void writeData(const StageSerializeData& data);
     /// Why the stage cannot be played, in words for its designer.
     static std::optional<std::string> findFault(const StageSerializeData& data);
+    /// The stage that `text` holds, checked as play checks it. Throws a `StageError` that says what is wrong.
+    static StageSerializeData parse(std::string_view text);
+    /// What the designer calls a Block row: "red bomb" for the sprite "block_red_bomb".
+    static std::string blockName(int tableId);
 
     static std::filesystem::path makeStageFullPath(std::string_view filename);
     static std::filesystem::path makeStageScoreFullPath(std::string_view filename);

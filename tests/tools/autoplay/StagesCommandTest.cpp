@@ -19,7 +19,7 @@ TEST(StagesCommandTest, AStageThatTheGameRefusesIsReportedWithTheGamesReason) {
     Session session(1, "en_US", Platform::makeDesktopParts, breakStage);
     EXPECT_THAT([&] { openStage(session, 1); },
                 testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(
-                    "Refused Stage/Stage1: the mission for block id 1 counts the type 2, not its own type 1")));
+                    "Refused Stage/Stage1: the mission for red counts the family of orange, not its own")));
 }
 
 } // namespace
