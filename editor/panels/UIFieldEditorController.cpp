@@ -4,6 +4,7 @@
 #include "editor/FieldEditorScene.h"
 #include "editor/FieldEditorStageSerialize.h"
 #include "editor/grid/FieldEditorField.h"
+#include "editor/panels/CutToFit.h"
 #include "editor/panels/UIFieldEditorLoadScrollView.h"
 #include "editor/panels/UIFieldEditorScene.h"
 #include "framework/core/Console.h"
@@ -56,7 +57,7 @@ void UIFieldEditorController::serialize(StageSerializeData& data) {
 }
 
 void UIFieldEditorController::deserialize(const StageSerializeData& data) {
-    m_stageName->setText(data.filename);
+    showCutToFit(*m_stageName, data.filename);
     m_saveFileName->setText(data.filename);
     m_moveCount->setText(std::to_string(data.moveCount));
     Console::assertThat(data.fieldScores.size() >= m_fieldScores.size(), "count over");
@@ -143,7 +144,7 @@ void UIFieldEditorController::save(const std::string& name) {
         FieldEditorStageSerialize().serialize(name);
         markSaved();
         m_fileName = name;
-        m_stageName->setText(name);
+        showCutToFit(*m_stageName, name);
         if (!m_savedOpening.empty())
             return fmt::format("Saved {}. {}", name, m_savedOpening);
         return fmt::format("Saved {}", StageSerialize::makeStageFullPath(name).string());

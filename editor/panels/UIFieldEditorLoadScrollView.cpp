@@ -2,7 +2,9 @@
 
 #include "editor/DataConvert.h"
 #include "editor/FieldEditorScene.h"
+#include "editor/panels/CutToFit.h"
 #include "editor/panels/UIFieldEditorScene.h"
+#include "game/data/tables/GameTableManager.h"
 
 #include <fmt/format.h>
 
@@ -29,12 +31,13 @@ int numberOf(std::string_view name) {
 
 void UIFieldEditorLoadScrollItem::initialize(const UIScrollItemCreateData& createData) {
     UIScrollItem::initialize(createData);
-    m_filename->setText(createData.as<UIFieldEditorLoadScrollItemCreateData>().filename);
-    object().setName(m_filename->text());
+    const std::string& name = createData.as<UIFieldEditorLoadScrollItemCreateData>().filename;
+    object().setName(name);
+    showCutToFit(*m_filename, name);
 }
 
 void UIFieldEditorLoadScrollItem::onClick() {
-    const std::string name = m_filename->text();
+    const std::string name = object().name();
     controller().askToDropEdits(fmt::format("Load {}, and lose the changes that are not saved?", name),
                                 [name] { controller().load(name); });
     controller().setActiveLoadScrollView(false);
@@ -52,7 +55,16 @@ void UIFieldEditorLoadScrollView::initialize(const UIScrollViewCreateData&) {
 }
 
 void UIFieldEditorLoadScrollView::sortFileName(std::vector<std::string>& names) {
-    std::ranges::stable_sort(names, std::greater(), numberOf);
+    const auto isShipped = [](const std::string& name) { return tables().getStageIdByName(name) > 0; };
+    const auto lowered = [](std::string name) {
+        std::ranges::transform(name, name.begin(), [](unsigned char letter) { return std::tolower(letter); });
+        return name;
+    };
+    const auto order = [&](const std::string& name) {
+        const bool shipped = isShipped(name);
+        return std::tuple(!shipped, shipped ? -numberOf(name) : 0, lowered(name), name);
+    };
+    std::ranges::sort(names, std::less(), order);
 }
 
 void UIFieldEditorLoadScrollBg::onPointerDown(const PointerEvent&) {

@@ -29,8 +29,8 @@ public:
     /// Lists the folder anew.
     void initialize(const UIScrollViewCreateData& createData) override;
 
-    /// The highest number first, and the names without one last. The number of "Stage_12.b" is its second piece, and
-    /// that of "Stage12" its end.
+    /// The stages that the game ships, which a Stage row names, the highest number first; then the others by name.
+    /// The number of "Stage_12.b" is its second piece, and that of "Stage12" its end.
     static void sortFileName(std::vector<std::string>& names);
 };
 

@@ -224,8 +224,8 @@ TEST_F(EditorFilesTest, AFileThatCannotBeLoadedLeavesTheGridAlone) {
     }
 }
 
-TEST_F(EditorFilesTest, TheListShowsTheHighestNumberFirstAndClosesOnAPressBesideIt) {
-    for (const char* name : {"a_2", "notes", "b_10.old", "Stage9", "z_1", "z_x"})
+TEST_F(EditorFilesTest, TheListShowsTheShippedStagesHighestFirstThenTheOthersByNameAndClosesOnAPressBesideIt) {
+    for (const char* name : {"a_2", "notes", "b_10.old", "Stage9", "Stage10", "z_1", "Z_x", "Stage2"})
         write(stageFile(name), "");
     write(content / "stages/a_2.txt.meta", "");
     write(content / "stages/Notes.md", "");
@@ -233,13 +233,40 @@ TEST_F(EditorFilesTest, TheListShowsTheHighestNumberFirstAndClosesOnAPressBeside
     std::vector<std::string> names;
     for (const auto* item : object("Files").getAllInChildren<UIFieldEditorLoadScrollItem>())
         names.push_back(item->object().name());
-    EXPECT_THAT(names, ElementsAre("b_10.old", "Stage9", "a_2", "z_1", "notes", "z_x"));
+    EXPECT_THAT(names, ElementsAre("Stage10", "Stage9", "Stage2", "a_2", "b_10.old", "notes", "z_1", "Z_x"));
 
     click({20, 20});
     EXPECT_FALSE(isShown("Files"));
     press("Load");
     press("LoadList/Panel/Close");
     EXPECT_FALSE(isShown("Files"));
+}
+
+// A long name, and one of wide letters, stays inside its button and off its neighbours, and the stage's ribbon.
+TEST_F(EditorFilesTest, ALongNameIsShrunkOrCutToFitItsButton) {
+    const std::string wide(FieldEditorStageSerialize::kLongestName, 'W');
+    const std::string narrow = "abcdefghijklmnopqrstuvwx";
+    for (const std::string& name : {wide, narrow, std::string("Mine")}) {
+        StageSerializeData stage = stageOf(BoardText{"R"});
+        stage.filename = name;
+        stage.fieldLimitBlock = {{blockIdOf("R")}};
+        stage.fieldScores = {1, 2, 3};
+        write(stageFile(name), Json::write(stage));
+    }
+    press("Load");
+    for (const std::string& name : {wide, narrow, std::string("Mine")}) {
+        const Text& words = *object(fmt::format("Files/{}", name)).getAllInChildren<Text>().front();
+        EXPECT_FALSE(words.overflows()) << name;
+        EXPECT_TRUE(words.text() == name || (words.text().ends_with("\u2026") &&
+                                             name.starts_with(words.text().substr(0, words.text().size() - 3))))
+            << words.text();
+    }
+    EXPECT_EQ(textOf(fmt::format("Files/Mine")), "Mine");
+    EXPECT_NE(textOf(fmt::format("Files/{}", wide)), wide);
+    screenshot("editor-load-long-names");
+    press(fmt::format("Files/{}", wide));
+    EXPECT_EQ(status(), fmt::format("Loaded {}.", wide)) << "the whole name is loaded";
+    EXPECT_FALSE(object("StageName").getAllInChildren<Text>().front()->overflows());
 }
 
 // Escape is the back key, as in the game: it puts the list away and answers no to a question.
