@@ -282,7 +282,11 @@ TEST_F(EditorPlayTest, PlayPlaysTheStageShownAndCountsANameTypedAsAChange) {
     EXPECT_EQ(BoardText(played.end() - 2, played.end()), withSingleSpaces(shown));
 }
 
-TEST_F(EditorPlayTest, AStageThatNoRowNamesIsNotPlayed) {
+TEST_F(EditorPlayTest, AStageThatIsNotSavedOrThatNoRowNamesIsNotPlayed) {
+    fillIn("Name", "Stage1");
+    press("Buttons/Play");
+    runFor(1);
+    EXPECT_THAT(status(), HasSubstr("Save the stage before playing it"));
     fillIn("Moves", "20");
     saveAs("Mine");
     press("Buttons/Play");
