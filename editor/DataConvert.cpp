@@ -78,6 +78,7 @@ Result onConvert() {
         }
     }
     std::vector<std::string> refusedNames;
+    refusedNames.reserve(result.refused.size());
     for (const std::string& refusal : result.refused)
         refusedNames.push_back(refusal.substr(0, refusal.find(": ")));
     result.summary = fmt::format("Converted {} stage {}", result.converted, result.converted == 1 ? "file" : "files");

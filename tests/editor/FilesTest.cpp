@@ -14,7 +14,6 @@ namespace Glimmerstep::FieldEditor {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::AllOf;
 using testing::ElementsAre;
 using testing::FieldsAre;
 using testing::HasSubstr;

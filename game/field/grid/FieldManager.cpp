@@ -66,7 +66,7 @@ void FieldManager::deserialize(const StageSerializeData& data) {
     const int stageCols = data.colCount > 0 ? data.colCount : m_colCount;
     for (Block* block : m_blocks) {
         const Coord at = block->coord();
-        const auto inStage = std::size_t(at.r + at.c * stageRows);
+        const auto inStage = std::size_t(at.r) + std::size_t(at.c) * std::size_t(stageRows);
         const bool isInStage = at.r < stageRows && at.c < stageCols && inStage < data.stageblocks.size();
         block->deserialize(block->index(), isInStage ? data.stageblocks[inStage] : kHole);
     }
