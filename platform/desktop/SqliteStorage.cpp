@@ -84,6 +84,9 @@ FileDescriptor lockAgainstOtherCopies(const fs::path& file) {
     const std::string folder = file.parent_path();
     if (reason == EWOULDBLOCK)
         throw StartupError(fmt::format("The game is already running: another copy is using {}.", folder));
+    // A lock file that is there and will not open (another account's) is at fault, and not the folder.
+    if (lock.isOpen() || fs::exists(lockFile))
+        throw StartupError(fmt::format("The game cannot open {}: {}.", lockFile.string(), std::strerror(reason)));
     throw StartupError(fmt::format("The game cannot save in {}: {}.", folder, std::strerror(reason)));
 }
 

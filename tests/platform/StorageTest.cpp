@@ -195,6 +195,26 @@ TEST_F(StorageTest, AJournalThatThisAccountMayNotUseIsNamedAsTheFileAtFault) {
     EXPECT_THAT(problems, testing::IsEmpty());
 }
 
+TEST_F(StorageTest, ALockFileThatThisAccountMayNotOpenIsNamedAsTheFileAtFault) {
+    namespace fs = std::filesystem;
+    restart().setString("Run", "mine");
+    services.reset();
+    const fs::path lock = folder / "preferences.lock";
+    fs::permissions(folder.path(), fs::perms::all);
+    fs::permissions(lock, getuid() == 0 ? fs::perms::owner_read | fs::perms::owner_write : fs::perms::none);
+    const int status = asAnotherAccount([&] {
+        try {
+            makeDesktop(options);
+        } catch (const StartupError& error) {
+            return std::string_view(error.what()).starts_with("The game cannot open " + lock.string() + ":") ? 0 : 2;
+        }
+        return 1;
+    });
+    EXPECT_EQ(status, 0);
+    fs::permissions(lock, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(restart().getString("Run"), "mine");
+}
+
 TEST_F(StorageTest, ASecondCopyIsRefusedUnlessItsPreferencesAreThrownAway) {
     restart().setInt("Gold", 1);
     services->preferences().flush();
