@@ -106,7 +106,7 @@ fs::path moveAside(const fs::path& file) {
 /// that another account left there), or else the database itself.
 fs::path fileAtFault(const fs::path& file) {
     for (const char* suffix : {"-wal", "-shm"}) {
-        const fs::path journal = file.string() + suffix;
+        fs::path journal = file.string() + suffix;
         if (fs::exists(journal) && ::access(journal.c_str(), R_OK | W_OK) != 0)
             return journal;
     }
