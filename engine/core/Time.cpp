@@ -46,16 +46,31 @@ DateTime fromLocal(LocalTime time) {
     return DateTime(seconds(wholeSeconds)) + clock.subseconds();
 }
 
-DateTime WallClock::now() const {
+DateTime withinRange(DateTime time) {
+    return std::clamp(time, kEarliestDateTime, kLatestDateTime);
+}
+
+DateTime fromSystemClock(std::int64_t seconds, long nanoseconds) {
     using namespace std::chrono;
+    // Clamped while still in seconds: the clock's own count of nanoseconds runs out in 2262.
+    const std::int64_t earliest = floor<std::chrono::seconds>(kEarliestDateTime).time_since_epoch().count();
+    const std::int64_t latest = floor<std::chrono::seconds>(kLatestDateTime).time_since_epoch().count();
+    if (seconds < earliest || seconds > latest)
+        return seconds < earliest ? kEarliestDateTime : kLatestDateTime;
+    return DateTime(std::chrono::seconds(seconds)) + floor<TimeSpan>(std::chrono::nanoseconds(nanoseconds));
+}
+
+DateTime WallClock::now() const {
     if (m_virtualNow)
-        return *m_virtualNow;
-    return floor<TimeSpan>(system_clock::now());
+        return withinRange(*m_virtualNow);
+    timespec clock{};
+    ::clock_gettime(CLOCK_REALTIME, &clock);
+    return fromSystemClock(clock.tv_sec, clock.tv_nsec);
 }
 
 void WallClock::advance(TimeSpan span) {
     if (m_virtualNow)
-        *m_virtualNow += span;
+        *m_virtualNow = withinRange(withinRange(*m_virtualNow) + span);
 }
 
 } // namespace Engine

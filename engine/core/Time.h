@@ -42,6 +42,17 @@ using DateTime = std::chrono::sys_time<TimeSpan>;
 /// showing and for days of the calendar, never for measuring.
 using LocalTime = std::chrono::local_time<TimeSpan>;
 
+/// The moments that the game reckons with, so that every moment that it stores reads back and the time between any two
+/// of them can be counted: the years 1 to 9999. A clock outside them reads as the nearer end.
+inline constexpr DateTime kEarliestDateTime = std::chrono::sys_days(std::chrono::year(1) / 1 / 1);
+inline constexpr DateTime kLatestDateTime =
+    std::chrono::sys_days(std::chrono::year(9999) / 12 / 31) + std::chrono::hours(24) - std::chrono::seconds(1);
+/// The moment in that range nearest to `time`.
+DateTime withinRange(DateTime time);
+/// The machine's clock, given as whole seconds and nanoseconds since 1970, within that range. A count of seconds too
+/// large for a count of nanoseconds does not wrap.
+DateTime fromSystemClock(std::int64_t seconds, long nanoseconds);
+
 /// The moment as the player's clock shows it, by the machine's time zone.
 LocalTime toLocal(DateTime time);
 /// How far the player's clock is ahead of universal time at that moment.
@@ -53,6 +64,7 @@ DateTime fromLocal(LocalTime time);
 /// The date and time of day: the machine's, or a virtual one that moves with the frames.
 class WallClock {
 public:
+    /// Within the range above.
     DateTime now() const;
 
     /// Leaves the machine's clock for a virtual one that shows `time`.

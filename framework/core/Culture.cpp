@@ -76,9 +76,11 @@ DateFormatPtr invariantFormat() {
     return patternFormat(kInvariantPattern, icu::Locale::getRoot());
 }
 
-/// "+01:00" after the time: the offset from universal time that the clock showed then.
+/// "+01:00" after the time: the offset from universal time that the clock showed then, with its seconds where it has
+/// any ("+00:53:28" in Berlin before 1893), so that the text names the very moment. A reader of minutes alone takes the
+/// seconds too.
 DateFormatPtr offsetFormat() {
-    return patternFormat(std::string(kInvariantPattern) + "xxx", icu::Locale::getRoot());
+    return patternFormat(std::string(kInvariantPattern) + "xxxxx", icu::Locale::getRoot());
 }
 
 std::string formatWith(const icu::DateFormat& format, LocalTime time) {

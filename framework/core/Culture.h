@@ -23,7 +23,8 @@ std::string formatDateTime(DateTime time);
 std::string formatDateTime(DateTime time, const std::string& pattern);
 std::string formatDateTime(LocalTime time, const std::string& pattern);
 /// "2026-03-14T21:05:09+01:00", whatever the locale: the form to store. The player's clock and its offset from
-/// universal time, so that the text names one moment in any season.
+/// universal time (with seconds where the zone had them), so that the text names one moment in any season and reads
+/// back as the same moment, to the second.
 std::string formatInvariantDateTime(DateTime time);
 /// Reads the stored form, the same without an offset, or the player's form; the last two are times on the player's
 /// clock. Nothing when the text is none of them.

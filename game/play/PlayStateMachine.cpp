@@ -67,8 +67,9 @@ private:
     Routine coIntro() {
         Console::trace("StagePlayCount : {0}", ++session().stagePlayCount);
         GameAdsManager::Instance().showInterstitialByStagePlayCount();
-        // The goal is not announced behind an advert. One that the network has not put on the screen is not waited for.
-        while (GameAdsManager::Instance().isInterstitialOnScreen())
+        // The goal is not announced behind an advert, nor just before one opens; one that never opens is waited for
+        // only as long as the advert's own wait.
+        while (GameAdsManager::Instance().isInterstitialShowing())
             co_await nextFrame();
         if (m_playScene.unlocksDancer()) {
             co_await seconds(kBeforeDancerToast);

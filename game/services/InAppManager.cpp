@@ -57,10 +57,10 @@ PurchaseProcessing grantFromRow(const std::string& productId) {
 } // namespace
 
 void InAppManager::initialize() {
-    if (isInitialized() || m_isStarting)
+    if (isInitialized() || m_starting.isWaiting())
         return;
     std::vector<Product> products = listProducts();
-    m_isStarting = true;
+    m_starting.begin(kStartSeconds);
     platform().billing().start(
         std::move(products),
         {.initialized = guarded(*this, std::bind_front(&InAppManager::OnInitialized, this)),
@@ -98,17 +98,28 @@ void InAppManager::buy(const std::string& productId, Action callback) {
 void InAppManager::onFrame() {
     if (m_answer.hasRunOut() && m_purchase)
         Console::trace("IAP no answer yet for {0}", m_purchase->productId);
+    // A late answer to the start that has run out is still taken.
+    if (m_starting.hasRunOut()) {
+        Console::trace("IAP no answer to the start");
+        if (SystemHelper::isInternetReachable())
+            initialize();
+    }
+}
+
+void InAppManager::onAppPause(bool isPaused) {
+    m_answer.onAppPause(isPaused);
+    m_starting.onAppPause(isPaused);
 }
 
 void InAppManager::OnInitialized(Platform::StoreController& controller) {
     Console::trace("IAP OnInitialized");
-    m_isStarting = false;
+    m_starting.end();
     m_storeController = &controller;
 }
 
 void InAppManager::OnInitializeFailed(Platform::StoreFailure reason) {
     Console::trace("IAP OnInitializeFailed {0}", nameOf(reason));
-    m_isStarting = false;
+    m_starting.end();
     m_purchase.reset();
     m_answer.end();
 }

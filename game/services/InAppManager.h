@@ -19,6 +19,9 @@ public:
     /// How long a purchase may go unanswered with the app in front. An answer that comes later still grants the goods.
     static constexpr float kAnswerSeconds = 30;
 
+    /// How long the store may take to start with the app in front. One that has not answered by then is started again.
+    static constexpr float kStartSeconds = 30;
+
     /// Starts the store, unless it has started or is starting.
     void initialize();
     bool isInitialized() const { return m_storeController != nullptr; }
@@ -32,7 +35,7 @@ public:
     void buy(const std::string& productId, Action callback);
 
     void onFrame() override;
-    void onAppPause(bool isPaused) override { m_answer.onAppPause(isPaused); }
+    void onAppPause(bool isPaused) override;
 
 private:
     struct Purchase {
@@ -49,7 +52,7 @@ private:
     bool isBuying(const std::string& productId) const { return m_purchase && m_purchase->productId == productId; }
 
     Platform::StoreController* m_storeController = nullptr;
-    bool m_isStarting = false;
+    ServiceWait m_starting;
     std::optional<Purchase> m_purchase;
     ServiceWait m_answer;
 };

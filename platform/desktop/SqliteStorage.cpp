@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 #include <sqlite3.h>
 #include <sys/file.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
@@ -83,6 +84,9 @@ FileDescriptor lockAgainstOtherCopies(const fs::path& file) {
     const std::string folder = file.parent_path();
     if (reason == EWOULDBLOCK)
         throw StartupError(fmt::format("The game is already running: another copy is using {}.", folder));
+    // A lock file that is there and will not open (another account's) is at fault, and not the folder.
+    if (lock.isOpen() || fs::exists(lockFile))
+        throw StartupError(fmt::format("The game cannot open {}: {}.", lockFile.string(), std::strerror(reason)));
     throw StartupError(fmt::format("The game cannot save in {}: {}.", folder, std::strerror(reason)));
 }
 
@@ -98,6 +102,17 @@ fs::path moveAside(const fs::path& file) {
     return aside;
 }
 
+/// The file that keeps the database from opening: a journal beside it that this account may not read and write (one
+/// that another account left there), or else the database itself.
+fs::path fileAtFault(const fs::path& file) {
+    for (const char* suffix : {"-wal", "-shm"}) {
+        fs::path journal = file.string() + suffix;
+        if (fs::exists(journal) && ::access(journal.c_str(), R_OK | W_OK) != 0)
+            return journal;
+    }
+    return file;
+}
+
 class SqliteStorage final : public Preferences::Storage {
 public:
     SqliteStorage(fs::path file, std::function<void(const std::string&)> reportProblem)
@@ -107,7 +122,7 @@ public:
         try {
             return readOrBeginAnew();
         } catch (const std::runtime_error& error) {
-            throw StartupError(fmt::format("The game cannot open {}: {}.", m_file.string(), error.what()));
+            throw StartupError(fmt::format("The game cannot open {}: {}.", fileAtFault(m_file).string(), error.what()));
         }
     }
 

@@ -156,6 +156,65 @@ TEST_F(StorageTest, ADatabaseThatCannotBeOpenedIsLeftAsItIsAndStopsTheStart) {
     EXPECT_THAT(problems, testing::IsEmpty());
 }
 
+TEST_F(StorageTest, AJournalThatThisAccountMayNotUseIsNamedAsTheFileAtFault) {
+    constexpr uid_t kNobody = 65534;
+    namespace fs = std::filesystem;
+    for (const char* suffix : {"-wal", "-shm"}) {
+        SCOPED_TRACE(suffix);
+        restart().setString("Run", "mine");
+        services.reset();
+        const fs::path file = folder / "preferences.db";
+        const fs::path journal = file.string() + suffix;
+        fs::remove(folder / "preferences.lock");
+        fs::permissions(folder.path(), fs::perms::all);
+        ASSERT_FALSE(writeFileAtomically(journal, ""));
+        fs::permissions(journal, fs::perms::owner_read | fs::perms::owner_write);
+        if (getuid() != 0) {
+            fs::permissions(journal, fs::perms::none);
+        } else {
+            ASSERT_EQ(::chown(file.c_str(), kNobody, kNobody), 0);
+        }
+
+        const int status = asAnotherAccount([&] {
+            try {
+                makeDesktop(options);
+            } catch (const StartupError& error) {
+                const std::string message = error.what();
+                return message.starts_with("The game cannot open " + journal.string() + ":") ? 0 : 2;
+            }
+            return 1;
+        });
+        EXPECT_EQ(status, 0);
+        fs::remove(journal);
+        if (getuid() == 0) {
+            ASSERT_EQ(::chown(file.c_str(), 0, 0), 0);
+        }
+        EXPECT_EQ(restart().getString("Run"), "mine");
+        services.reset();
+    }
+    EXPECT_THAT(problems, testing::IsEmpty());
+}
+
+TEST_F(StorageTest, ALockFileThatThisAccountMayNotOpenIsNamedAsTheFileAtFault) {
+    namespace fs = std::filesystem;
+    restart().setString("Run", "mine");
+    services.reset();
+    const fs::path lock = folder / "preferences.lock";
+    fs::permissions(folder.path(), fs::perms::all);
+    fs::permissions(lock, getuid() == 0 ? fs::perms::owner_read | fs::perms::owner_write : fs::perms::none);
+    const int status = asAnotherAccount([&] {
+        try {
+            makeDesktop(options);
+        } catch (const StartupError& error) {
+            return std::string_view(error.what()).starts_with("The game cannot open " + lock.string() + ":") ? 0 : 2;
+        }
+        return 1;
+    });
+    EXPECT_EQ(status, 0);
+    fs::permissions(lock, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(restart().getString("Run"), "mine");
+}
+
 TEST_F(StorageTest, ASecondCopyIsRefusedUnlessItsPreferencesAreThrownAway) {
     restart().setInt("Gold", 1);
     services->preferences().flush();

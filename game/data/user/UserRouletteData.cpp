@@ -41,7 +41,9 @@ void UserRouletteData::refillIfDue() {
     const DateTime now = wallClock().now();
     const DateTime next = nextRefillAfter(now);
     const DateTime due = lastRouletteDay();
-    if (due > now && due <= next)
+    if (due > next)
+        return setLastRouletteDay(next);
+    if (due > now)
         return;
     // One write, so that a refill is never stored half done.
     m_data.m_isShowAdsRoulette = false;

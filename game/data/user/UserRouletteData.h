@@ -23,8 +23,8 @@ public:
     /// When the spins are next refilled.
     DateTime lastRouletteDay() const;
     void setLastRouletteDay(DateTime time);
-    /// Refills the spins when their time has come. A refill further ahead than the next one due (the clock was set
-    /// forward, then back) is not waited for either.
+    /// Refills the spins when their time has come. A refill stored further ahead than the next one due means only that
+    /// the clock went back: the next one due is stored in its place, and comes at its time.
     void refillIfDue();
     /// The first moment after `now` at the day's refill time.
     static DateTime nextRefillAfter(DateTime now);

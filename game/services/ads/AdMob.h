@@ -50,8 +50,9 @@ public:
     void request() override;
     bool isLoaded() const override { return m_advert && m_advert->isLoaded(); }
     bool show(AdsCallback callback) override;
-    /// From the advert's opening to its result.
-    bool isOnScreen() const { return m_show == eShow::Opened; }
+    /// From the show's start to its result: one that the network has not opened is waited for no longer than
+    /// `kOpenSeconds` in front.
+    bool isShowing() const { return m_show != eShow::None; }
     void onFrame() override;
     void onAppPause(bool isPaused) override;
 

@@ -101,8 +101,8 @@ void GameAdsManager::showAds(const Packages& packages, int unitIndex, bool isRew
          });
 }
 
-bool GameAdsManager::isInterstitialOnScreen() const {
-    return std::ranges::any_of(object().getAllInChildren<AdMobInterstitial>(), &AdMobFullScreen::isOnScreen);
+bool GameAdsManager::isInterstitialShowing() const {
+    return std::ranges::any_of(object().getAllInChildren<AdMobInterstitial>(), &AdMobFullScreen::isShowing);
 }
 
 void GameAdsManager::showInterstitialByStagePlayCount() {

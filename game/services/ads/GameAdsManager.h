@@ -41,8 +41,8 @@ public:
 
     /// From the start of a full-screen advert until its callback has returned.
     bool isShowing() const { return m_isShowing; }
-    /// An interstitial has opened and has not ended yet.
-    bool isInterstitialOnScreen() const;
+    /// An interstitial has been asked to show, and has neither ended nor been given up.
+    bool isInterstitialShowing() const;
     /// False from an advert's closing to its unit's next frame. Sounds wait for it.
     bool isClosed() const { return m_isClosed; }
     void setIsClosed(bool isClosed);

@@ -11,6 +11,8 @@
 #include "tests/support/engine/PlayersTimeZone.h"
 #include "tests/support/platform/RunCommand.h"
 
+#include <limits>
+
 namespace Zumbrel {
 namespace {
 
@@ -84,6 +86,38 @@ TEST_F(HelpersTest, DatesAreReadBackInEveryLocale) {
     for (const char* text : {"", "soon", "2026-13-04T21:05:09", "2026-03-04T21:05:09x", "999999-03-04T21:05:09",
                              "2026-03-04T21:05:09+01:00x", "2026-03-04T21:05:09+25:00"})
         EXPECT_FALSE(Culture::parseDateTime(text)) << text;
+}
+
+// Berlin kept its own mean time, 53 min 28 s ahead of universal time, until April 1893.
+TEST_F(HelpersTest, EveryMomentInTheClocksRangeReadsBackAsWritten) {
+    using std::chrono::sys_days;
+    const PlayersTimeZone zone("Europe/Berlin");
+    const DateTime oldBerlin = sys_days(1890y / 6 / 10) + 11h + 6min + 32s;
+    EXPECT_EQ(Culture::formatInvariantDateTime(oldBerlin), "1890-06-10T12:00:00+00:53:28");
+    for (const DateTime time :
+         {oldBerlin, DateTime(sys_days(2262y / 4 / 12) + 1h), kEarliestDateTime, kLatestDateTime}) {
+        const std::string text = Culture::formatInvariantDateTime(time);
+        EXPECT_EQ(Culture::requireDateTime(text), time) << text;
+    }
+    // Written with the offset's minutes alone, as before.
+    EXPECT_EQ(Culture::requireDateTime("1890-06-10T12:00:00+00:53"), oldBerlin + 28s);
+
+    const std::int64_t secondsIn2300 = (sys_days(2300y / 1 / 1) - sys_days(1970y / 1 / 1)) / 1s;
+    const struct {
+        std::int64_t seconds;
+        DateTime read;
+    } clocks[] = {
+        {secondsIn2300, sys_days(2300y / 1 / 1) + 500ms},
+        {std::numeric_limits<std::int64_t>::max(), kLatestDateTime},
+        {std::numeric_limits<std::int64_t>::min(), kEarliestDateTime},
+        {-secondsIn2300, DateTime(std::chrono::seconds(-secondsIn2300)) + 500ms},
+    };
+    for (const auto& [seconds, read] : clocks)
+        EXPECT_EQ(fromSystemClock(seconds, 500'000'000), read) << seconds;
+    wallClock().set(kLatestDateTime + std::chrono::years(100));
+    EXPECT_EQ(wallClock().now(), kLatestDateTime);
+    wallClock().advance(-24h);
+    EXPECT_EQ(wallClock().now(), kLatestDateTime - 24h);
 }
 
 // Berlin's clock goes from 02:00 to 03:00 on 28 March 2027, and from 03:00 back to 02:00 on 31 October 2027.

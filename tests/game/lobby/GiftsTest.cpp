@@ -8,10 +8,12 @@
 #include "game/foundation/sound/Speaker.h"
 #include "game/lobby/roulette/RouletteDraw.h"
 #include "game/ui/shop/eShopString.h"
+#include "tests/support/engine/PlayersTimeZone.h"
 #include "tests/support/game/GameTest.h"
 
 #include <gmock/gmock.h>
 
+#include <optional>
 #include <set>
 
 namespace Glimmerstep {
@@ -142,10 +144,14 @@ TEST_F(RouletteTest, TheFreeSpinsComeBackAtTheirTimeEveryDay) {
     wallClock().set(day + std::chrono::days(1) + 12h);
     spinAll();
 
-    // Set forward, then back.
+    // Set forward, then back: the spins come back at the next noon, and not before.
     wallClock().set(day + std::chrono::days(5) + 12h);
     spinAll();
     wallClock().set(day + std::chrono::days(2) + 11h);
+    open();
+    EXPECT_EQ(user().userRouletteData().rouletteCount(), 0);
+    close();
+    wallClock().set(day + std::chrono::days(2) + 12h);
     spinAll();
     wallClock().set(day + std::chrono::days(2) + 11h + 30min);
     open();
@@ -157,6 +163,49 @@ TEST_F(RouletteTest, TheFreeSpinsComeBackAtTheirTimeEveryDay) {
     ASSERT_EQ(scheduled.size(), 1u);
     EXPECT_GT(scheduled[0].delay, 29min) << "until noon";
     EXPECT_LE(scheduled[0].delay, 30min);
+}
+
+// The spins come back at noon (RouletteTime 720). Berlin kept a clock 53 min 28 s ahead of universal time until 1893;
+// the end of the clock's range is at one in the morning there.
+TEST_F(RouletteTest, AClockSetBackGivesNoSpinsBeforeTheirTimeInAnyYear) {
+    using std::chrono::local_days;
+    const PlayersTimeZone zone("Europe/Berlin");
+    const local_days june10{2026y / 6 / 10};
+    const struct {
+        const char* name;
+        LocalTime spent, later;
+        std::optional<LocalTime> refill;
+    } clocks[] = {
+        {"a week back", june10 + 13h, june10 - std::chrono::days(7) + 13h, june10 - std::chrono::days(6) + 12h},
+        {"1890", local_days(1890y / 6 / 10) + 13h, local_days(1890y / 6 / 10) + 14h, local_days(1890y / 6 / 11) + 12h},
+        {"2262", local_days(2262y / 4 / 11) + 13h, local_days(2262y / 4 / 11) + 14h, local_days(2262y / 4 / 12) + 12h},
+        {"past the end", local_days(12000y / 1 / 1) + 13h, local_days(13000y / 1 / 1) + 13h, std::nullopt},
+    };
+    const auto spinsOnOpening = [&] {
+        open();
+        const int spins = user().userRouletteData().rouletteCount();
+        close();
+        return spins;
+    };
+    start();
+    close();
+    const int spinsADay = tables().getCommonIntValue(eCommon::RouletteCount);
+    for (const auto& [name, spent, later, refill] : clocks) {
+        SCOPED_TRACE(name);
+        wallClock().set(spent);
+        spinsOnOpening();
+        user().userRouletteData().setRouletteCount(0);
+        EXPECT_EQ(spinsOnOpening(), 0);
+        wallClock().set(later);
+        EXPECT_EQ(spinsOnOpening(), 0);
+        EXPECT_EQ(spinsOnOpening(), 0);
+        if (!refill)
+            continue;
+        wallClock().set(*refill - 1s);
+        EXPECT_EQ(spinsOnOpening(), 0);
+        wallClock().set(*refill);
+        EXPECT_EQ(spinsOnOpening(), spinsADay);
+    }
 }
 
 TEST_F(RouletteTest, ClosingInMidSpinForfeitsTheSpinAndEndsItsSound) {

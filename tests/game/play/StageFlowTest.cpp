@@ -6,6 +6,7 @@
 #include "game/foundation/messages/WindowMessages.h"
 #include "game/play/ePlayString.h"
 #include "game/play/hud/UIPlayScene.h"
+#include "game/services/ads/AdMob.h"
 #include "game/services/ads/GameAdsManager.h"
 #include "tests/support/game/PlayTest.h"
 
@@ -107,26 +108,37 @@ TEST_F(StageFlowTest, AnAdvertWindsUpOnlyTheCountDownsThatRanOutAndAddsMovesOnly
     }
 }
 
-TEST_F(StageFlowTest, TheIntroWaitsForAnInterstitialOnTheScreenAndNotForOneThatNeverCame) {
+TEST_F(StageFlowTest, TheIntroWaitsForAnInterstitialAskedForAndNoLongerForOneThatNeverOpens) {
     const auto isBoardReady = [] { return PlayScene::current() && field().isIn(FieldCase::Ready); };
+    const auto isGoalShown = [this] { return isShown("UIMissionToast"); };
     const auto startThirdPlay = [this] {
         user().userVolatileData().stagePlayCount = 2;
         goToStage(kStage);
+        ASSERT_TRUE(runUntil([] { return GameAdsManager::Instance().isShowing(); }));
     };
     replaceStage(stageWith(9, kOutOfReach));
     Testing::Gate& advertShow = testPlatform.outside().advertShow;
     advertShow.drop();
     startThirdPlay();
-    EXPECT_TRUE(runUntil(isBoardReady, 4));
+    runFor(AdMobFullScreen::kOpenSeconds - 1);
+    EXPECT_FALSE(isGoalShown() || isBoardReady());
+    EXPECT_TRUE(runUntil(isBoardReady, 5));
     EXPECT_EQ(advertShow.callCount(), 1);
     ASSERT_TRUE(runUntil([] { return !GameAdsManager::Instance().isShowing(); }));
 
-    advertShow.resume();
+    // An advert that opens a moment after it was asked for.
+    advertShow.stall();
     startThirdPlay();
+    runFor(1);
+    EXPECT_EQ(advertShow.callCount(), 2);
+    EXPECT_FALSE(isGoalShown());
+    advertShow.resume();
     runFor(5);
     EXPECT_TRUE(isShown("InterstitialCard"));
+    EXPECT_FALSE(isGoalShown());
     EXPECT_TRUE(stage().isIn(PlayScene::eCase::Intro));
     press("InterstitialCard/Close");
+    EXPECT_TRUE(runUntil(isGoalShown));
     EXPECT_TRUE(runUntil(isBoardReady));
 }
 

@@ -117,6 +117,27 @@ TEST_F(LateStoreTest, AStoreThatIsNotReadyRefusesToSellAndIsStartedAgainByAPrice
     EXPECT_EQ(store().getLocalizedInfo(productId).title, "Gold × 50,000");
 }
 
+TEST_F(LateStoreTest, AStoreThatNeverAnswersItsStartIsStartedAgainInTime) {
+    outside.storeStart.drop();
+    boot();
+    takeOverScreens();
+    const std::string productId = row(kGoldPack).productId;
+    runFor(InAppManager::kStartSeconds - 1);
+    EXPECT_EQ(store().getLocalizedInfo(productId).price, "");
+    EXPECT_EQ(outside.storeStart.callCount(), 1);
+    runFor(2);
+    EXPECT_EQ(outside.storeStart.callCount(), 2);
+
+    outside.storeStart.resume();
+    EXPECT_EQ(store().getLocalizedInfo(productId).price, "");
+    runFor(InAppManager::kStartSeconds);
+    EXPECT_EQ(outside.storeStart.callCount(), 3);
+    EXPECT_EQ(store().getLocalizedInfo(productId).price, "$0.99");
+    buy(kGoldPack);
+    screens.accept();
+    EXPECT_THAT(granted, ElementsAre(kGoldPack));
+}
+
 TEST_F(LateStoreTest, ALeftOverPurchaseDoesNotAnswerForTheOneBeingMade) {
     ASSERT_FALSE(Platform::writeFileAtomically(testPlatform.folder() / "services/store.json",
                                                R"({"unconsumed": ["com.example.glimmerstep.stars", "retired"]})"));
