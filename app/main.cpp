@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 #include "app/Game.h"
 #include "engine/core/Runtime.h"
+#include "engine/host/FatalMessage.h"
 #include "engine/host/Host.h"
 #include "game/foundation/GameConstants.h"
 #include "platform/Files.h"
@@ -10,6 +11,7 @@
 
 #include <fmt/format.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
@@ -51,11 +53,11 @@ void play(const CommandLine& commandLine) {
 
 int run(const CommandLine& commandLine) {
     if (!commandLine.error.empty()) {
-        fmt::print(stderr, "{0}\n\n{1}", commandLine.error, CommandLine::kUsage);
+        std::fputs(fmt::format("{0}\n\n{1}", commandLine.error, CommandLine::kUsage).c_str(), stderr);
         return kBadUsage;
     }
     if (commandLine.showsHelp) {
-        fmt::print("{0}", CommandLine::kUsage);
+        std::fwrite(CommandLine::kUsage.data(), 1, CommandLine::kUsage.size(), stdout);
         return EXIT_SUCCESS;
     }
     try {

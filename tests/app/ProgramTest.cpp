@@ -8,6 +8,9 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <fstream>
+#include <memory>
+#include <optional>
 #include <regex>
 #include <string>
 #include <vector>
@@ -24,20 +27,33 @@ using Words = std::vector<std::string>;
 /// Starts the real program, on a data folder of its own and with no sound device.
 class ProgramTest : public FoundationTest {
 protected:
-    Process start(const Words& environment, const Words& arguments = {}) {
+    Process start(const Words& environment, const Words& arguments = {}, std::optional<fs::path> log = {}) {
         Words command{"env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u", "SDL_VIDEODRIVER"};
         command.insert(command.end(), {"GLIMMERSTEP_NO_DIALOGS=1", "SDL_AUDIODRIVER=absent",
                                        "XDG_DATA_HOME=" + (scratch / "home").string()});
         command.insert(command.end(), environment.begin(), environment.end());
         command.push_back(program);
         command.insert(command.end(), arguments.begin(), arguments.end());
-        return {command, nextLog()};
+        return {command, log.value_or(nextLog())};
     }
 
     void expectRefusal(const Words& environment, const std::string& reason) {
         Process game = start(environment);
         EXPECT_EQ(game.wait(), 1);
         EXPECT_THAT(game.output(), HasSubstr(reason));
+    }
+
+    /// Starts a display of its own, which ends with the test, and returns the variable that names it.
+    std::string startDisplay() {
+        m_displays.push_back(std::make_unique<Process>(
+            Words{"Xvfb", "-displayfd", "1", "-screen", "0", "540x960x24", "-nolisten", "tcp"}, nextLog()));
+        std::smatch number;
+        std::string serverOutput;
+        EXPECT_TRUE(eventually([&] {
+            serverOutput = m_displays.back()->output();
+            return std::regex_search(serverOutput, number, std::regex(R"((?:^|\n)(\d+)\n)"));
+        })) << serverOutput;
+        return "DISPLAY=:" + number.str(1);
     }
 
     fs::path nextLog() { return scratch / (std::to_string(++m_logCount) + ".log"); }
@@ -62,6 +78,7 @@ protected:
 
 private:
     int m_logCount = 0;
+    std::vector<std::unique_ptr<Process>> m_displays;
 };
 
 TEST_F(ProgramTest, ExplainsItsOptionsWithoutADisplay) {
@@ -88,15 +105,39 @@ TEST_F(ProgramTest, SaysWhyItCannotStart) {
     expectRefusal({offscreen}, "Table/StringTable");
 }
 
+TEST_F(ProgramTest, GoesOnWhenWhatItTellsCannotBeWritten) {
+    const fs::path saves = scratch / "home/glimmerstep";
+    fs::create_directories(saves);
+    std::ofstream(saves / "preferences.db") << std::string(4096, 'x');
+
+    // Standard output and error lead to a full disk: the notice of the damaged save is lost, and the game plays on.
+    Process game = start({offscreen}, {}, "/dev/full");
+    ASSERT_TRUE(eventually(
+        [&] { return fs::exists(saves / "preferences.db.damaged-1") && fs::exists(saves / "preferences.db"); }));
+    Process second = start({offscreen}, {}, "/dev/full");
+    EXPECT_EQ(second.wait(), 1);
+    game.askToEnd();
+    EXPECT_EQ(game.wait(), 0);
+}
+
+TEST_F(ProgramTest, ShowsWhyItCannotStartInAWindowThatWaitsForThePlayer) {
+    const std::string display = startDisplay();
+    Process refusal = start({display, "GLIMMERSTEP_NO_DIALOGS=", "XDG_DATA_HOME=/dev/null"});
+    const auto run = [&](Words command) {
+        command.insert(command.begin(), {"env", display, "xdotool"});
+        return Process(command, nextLog()).wait();
+    };
+    EXPECT_TRUE(eventually([&] { return run({"search", "--onlyvisible", "--name", "^Glimmerstep$"}) == 0; }));
+    EXPECT_FALSE(refusal.wait(std::chrono::milliseconds(500)));
+    EXPECT_TRUE(eventually([&] {
+        return run({"key", "Return"}) == 0 && refusal.wait(std::chrono::milliseconds(200));
+    }));
+    EXPECT_EQ(refusal.wait(), 1);
+    EXPECT_THAT(refusal.output(), HasSubstr("cannot save in /dev/null"));
+}
+
 TEST_F(ProgramTest, IsPlayedWithTheMouseInARealWindowAndEndsWhenToldTo) {
-    Process server({"Xvfb", "-displayfd", "1", "-screen", "0", "540x960x24", "-nolisten", "tcp"}, nextLog());
-    std::smatch number;
-    std::string serverOutput;
-    ASSERT_TRUE(eventually([&] {
-        serverOutput = server.output();
-        return std::regex_search(serverOutput, number, std::regex(R"((?:^|\n)(\d+)\n)"));
-    })) << serverOutput;
-    const std::string display = "DISPLAY=:" + number.str(1);
+    const std::string display = startDisplay();
     Process game = start({display});
 
     // The window fills most of the screen. A click that comes too early for Start or for Skip meets nothing.
