@@ -3,6 +3,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/host/FatalMessage.h"
 #include "engine/host/Host.h"
+#include "engine/text/Fonts.h"
 #include "game/foundation/GameConstants.h"
 #include "platform/Files.h"
 #include "platform/Services.h"
@@ -39,6 +40,7 @@ void play(const CommandLine& commandLine) {
     const std::filesystem::path resourceFolder = services->folders().data / "Resources";
     if (!std::filesystem::is_directory(resourceFolder))
         throw Platform::StartupError(fmt::format("The game's files are missing from {0}.", resourceFolder.string()));
+    Engine::requireReadableFonts();
 
     Engine::Host host({.title = kTitle, .iconSprite = "window_icon"});
     Engine::Runtime runtime(*services, host.audio(),

@@ -1,6 +1,7 @@
 #include "engine/text/Fonts.h"
 
 #include "engine/draw/Sdl.h"
+#include "platform/StartupError.h"
 
 #include <SDL_ttf.h>
 #include <fontconfig/fontconfig.h>
@@ -22,6 +23,9 @@ enum Face { Latin, Cyrillic, Thai, Japanese, Korean, Simplified, Traditional, Sy
 constexpr std::array<const char*, FaceCount> kPatterns{
     "M PLUS 2:black",        "Noto Sans:bold",        "Noto Sans Thai:bold",   "Noto Sans CJK JP:bold",
     "Noto Sans CJK KR:bold", "Noto Sans CJK SC:bold", "Noto Sans CJK TC:bold", "Noto Sans Symbols2"};
+
+/// The letters and digits of every language's texts, which the Latin face draws.
+constexpr std::string_view kCharactersEveryTextNeeds = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
 
 /// Widths come in whole pixels, so they are measured this large.
 constexpr int kMeasuringSize = 500;
@@ -54,7 +58,7 @@ FontPointer openFont(int face) {
     return font;
 }
 
-std::vector<UChar32> codePoints(const std::string& text) {
+std::vector<UChar32> codePoints(std::string_view text) {
     std::vector<UChar32> points;
     const auto length = static_cast<int>(text.size());
     for (int i = 0; i < length;) {
@@ -209,6 +213,14 @@ struct Fonts::State {
     std::map<Face, std::unordered_map<std::string, Glyph>> glyphsByHanFace;
     std::map<std::pair<const Glyph*, const Glyph*>, float> kernings;
 };
+
+void requireReadableFonts() {
+    const FontLibrary library;
+    if (!Typeface(Latin).has(codePoints(kCharactersEveryTextNeeds)))
+        throw Platform::StartupError(
+            "No font can be read for the game's text. It needs M PLUS 2 Black (Debian's package fonts-mplus), with "
+            "Noto Sans (fonts-noto-core) and Noto Sans CJK (fonts-noto-cjk) for other languages.");
+}
 
 Fonts::Fonts() : m_state(std::make_unique<State>()) {}
 

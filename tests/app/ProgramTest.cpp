@@ -94,6 +94,9 @@ TEST_F(ProgramTest, ExplainsItsOptionsWithoutADisplay) {
 TEST_F(ProgramTest, SaysWhyItCannotStart) {
     expectRefusal({}, "no display");
     expectRefusal({offscreen, "XDG_DATA_HOME=/dev/null"}, "cannot save in /dev/null");
+    std::ofstream(scratch / "no-fonts.conf")
+        << "<fontconfig><cachedir>" << (scratch / "fonts").string() << "</cachedir></fontconfig>\n";
+    expectRefusal({offscreen, "FONTCONFIG_FILE=" + (scratch / "no-fonts.conf").string()}, "No font can be read");
 
     fs::copy_file(program, scratch / "glimmerstep");
     program = scratch / "glimmerstep";
