@@ -36,26 +36,34 @@ struct Deleter {
 };
 using FontPointer = std::unique_ptr<TTF_Font, Deleter<TTF_CloseFont>>;
 using PatternPointer = std::unique_ptr<FcPattern, Deleter<FcPatternDestroy>>;
+using FontSetPointer = std::unique_ptr<FcFontSet, Deleter<FcFontSetDestroy>>;
 using SurfacePointer = SdlPtr<SDL_Surface>;
 
+FontPointer openFontFile(const FcPattern& candidate) {
+    FcChar8* file = nullptr;
+    int index = 0;
+    if (FcPatternGetString(&candidate, FC_FILE, 0, &file) != FcResultMatch)
+        return nullptr;
+    FcPatternGetInteger(&candidate, FC_INDEX, 0, &index);
+    return FontPointer(TTF_OpenFontIndex(reinterpret_cast<const char*>(file), kMeasuringSize, index));
+}
+
+/// The installed font nearest to the face's pattern that can be read. One whose file is damaged or cannot be opened
+/// gives way to the next nearest.
 FontPointer openFont(int face) {
     const PatternPointer wanted(FcNameParse(reinterpret_cast<const FcChar8*>(kPatterns[face])));
     FcConfigSubstitute(nullptr, wanted.get(), FcMatchPattern);
     FcDefaultSubstitute(wanted.get());
     FcResult result{};
-    const PatternPointer found(FcFontMatch(nullptr, wanted.get(), &result));
-    FcChar8* file = nullptr;
-    int index = 0;
-    if (!found || FcPatternGetString(found.get(), FC_FILE, 0, &file) != FcResultMatch)
-        return nullptr;
-    FcPatternGetInteger(found.get(), FC_INDEX, 0, &index);
-
-    FontPointer font(TTF_OpenFontIndex(reinterpret_cast<const char*>(file), kMeasuringSize, index));
-    if (font) {
-        TTF_SetFontHinting(font.get(), TTF_HINTING_NONE);
-        TTF_SetFontScriptName(font.get(), face == Thai ? "Thai" : "Latn");
+    const FontSetPointer candidates(FcFontSort(nullptr, wanted.get(), FcTrue, nullptr, &result));
+    for (int i = 0; candidates && i < candidates->nfont; ++i) {
+        if (FontPointer font = openFontFile(*candidates->fonts[i])) {
+            TTF_SetFontHinting(font.get(), TTF_HINTING_NONE);
+            TTF_SetFontScriptName(font.get(), face == Thai ? "Thai" : "Latn");
+            return font;
+        }
     }
-    return font;
+    return nullptr;
 }
 
 std::vector<UChar32> codePoints(std::string_view text) {

@@ -123,6 +123,30 @@ TEST_F(ProgramTest, GoesOnWhenWhatItTellsCannotBeWritten) {
     EXPECT_EQ(game.wait(), 0);
 }
 
+TEST_F(ProgramTest, WritesWithTheNextNearestFontWhenTheFirstCannotBeRead) {
+    const fs::path fonts = scratch / "fonts";
+    fs::create_directory(fonts);
+    for (const char* file :
+         {"/usr/share/fonts/opentype/mplus/Mplus2-Black.otf", "/usr/share/fonts/truetype/noto/NotoSans-Bold.ttf"})
+        fs::copy_file(file, fonts / fs::path(file).filename());
+    std::ofstream(scratch / "fonts.conf") << "<fontconfig><dir>" << fonts.string() << "</dir><cachedir>"
+                                          << (scratch / "cache").string() << "</cachedir></fontconfig>\n";
+    const std::string config = "FONTCONFIG_FILE=" + (scratch / "fonts.conf").string();
+    const auto playsAWhile = [&] {
+        Process game = start({offscreen, config});
+        EXPECT_FALSE(game.wait(std::chrono::seconds(2))) << game.output();
+        game.askToEnd();
+        EXPECT_EQ(game.wait(), 0);
+    };
+    playsAWhile();
+
+    // The list of fonts, kept from the first start, still names a file that has since been damaged.
+    const fs::file_time_type listed = fs::last_write_time(fonts);
+    fs::resize_file(fonts / "Mplus2-Black.otf", 1000);
+    fs::last_write_time(fonts, listed);
+    playsAWhile();
+}
+
 TEST_F(ProgramTest, ShowsWhyItCannotStartInAWindowThatWaitsForThePlayer) {
     const std::string display = startDisplay();
     Process refusal = start({display, "GLIMMERSTEP_NO_DIALOGS=", "XDG_DATA_HOME=/dev/null"});
