@@ -12,6 +12,7 @@
 
 #include <fmt/format.h>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -75,5 +76,8 @@ int run(const CommandLine& commandLine) {
 } // namespace Glimmerstep
 
 int main(int argc, char** argv) {
+    // A stream whose reader has gone, such as the terminal or launcher that started the game, fails the writes to it
+    // instead of ending the game: what is written there is dropped.
+    std::signal(SIGPIPE, SIG_IGN);
     return Glimmerstep::run(Glimmerstep::CommandLine::parse({argv + 1, argv + argc}));
 }

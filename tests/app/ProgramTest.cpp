@@ -6,6 +6,7 @@
 #include "tests/support/foundation/FoundationTest.h"
 
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -119,6 +120,24 @@ TEST_F(ProgramTest, GoesOnWhenWhatItTellsCannotBeWritten) {
         [&] { return fs::exists(saves / "preferences.db.damaged-1") && fs::exists(saves / "preferences.db"); }));
     Process second = start({offscreen}, {}, "/dev/full");
     EXPECT_EQ(second.wait(), 1);
+    game.askToEnd();
+    EXPECT_EQ(game.wait(), 0);
+}
+
+TEST_F(ProgramTest, GoesOnWhenTheReaderOfItsOutputHasGone) {
+    const fs::path saves = scratch / "home/glimmerstep";
+    fs::create_directories(saves);
+    std::ofstream(saves / "preferences.db") << std::string(4096, 'x');
+    int ends[2];
+    ASSERT_EQ(pipe(ends), 0);
+    close(ends[0]);
+    const std::string output = "/proc/self/fd/" + std::to_string(ends[1]);
+
+    // The notice of the damaged save goes to a pipe that nothing reads any more.
+    Process game = start({offscreen}, {}, output);
+    close(ends[1]);
+    EXPECT_FALSE(game.wait(std::chrono::seconds(3)));
+    EXPECT_TRUE(fs::exists(saves / "preferences.db.damaged-1"));
     game.askToEnd();
     EXPECT_EQ(game.wait(), 0);
 }
