@@ -13,6 +13,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -217,9 +218,14 @@ bool dismisses(const SDL_Event& event, const SDL_Rect& button) {
     }
 }
 
+/// A driver that draws off screen shows no one the box, which would then wait for ever.
+bool isSeen(const char* videoDriver) {
+    return videoDriver && std::string_view(videoDriver) != "offscreen" && std::string_view(videoDriver) != "dummy";
+}
+
 bool showWindow(const std::string& title, const std::string& message) {
     const SdlSubsystem video(SdlSubsystem::Kind::Video);
-    if (!video.isRunning())
+    if (!video.isRunning() || !isSeen(SDL_GetCurrentVideoDriver()))
         return false;
     MessageText text(title, message);
     const SdlPtr<SDL_Window> window(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
