@@ -26,6 +26,7 @@ constexpr std::string_view kMusic = "Sound/Bgm/BgmClub1";
 /// Starts a program with its output thrown away.
 pid_t spawnQuietly(const std::vector<std::string>& command) {
     std::vector<char*> arguments;
+    arguments.reserve(command.size() + 1);
     for (const std::string& argument : command)
         arguments.push_back(const_cast<char*>(argument.c_str()));
     arguments.push_back(nullptr);
@@ -172,8 +173,10 @@ TEST_F(MixerTest, DISABLED_PlaysItsFirstSoundsWhileImagesAreRead) {
     ASSERT_TRUE(image);
     const std::span bytes(reinterpret_cast<const std::uint8_t*>(image->data()), image->size());
     std::atomic<bool> isReady = false;
+    constexpr int kReaders = 12;
     std::vector<std::thread> readers;
-    for (int i = 0; i < 12; ++i)
+    readers.reserve(kReaders);
+    for (int i = 0; i < kReaders; ++i)
         readers.emplace_back([&] {
             isReady.wait(false);
             EXPECT_TRUE(decodeSurface(bytes));
@@ -195,6 +198,7 @@ TEST(MixerStartTest, SoundPlaysAtEveryStart) {
     int silentStarts = 0;
     for (int started = 0; started < kStarts; started += kAtOnce) {
         std::vector<pid_t> starts;
+        starts.reserve(kAtOnce);
         for (int i = 0; i < kAtOnce; ++i)
             starts.push_back(spawnQuietly(command));
         for (const pid_t start : starts) {
