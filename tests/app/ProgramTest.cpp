@@ -57,6 +57,19 @@ protected:
         return "DISPLAY=:" + number.str(1);
     }
 
+    /// A font folder of M PLUS 2 and Noto Sans alone, which draw Latin, Cyrillic and Japanese, and the variable that
+    /// has the game look there and nowhere else.
+    std::string installLatinFontsAlone() {
+        const fs::path fonts = scratch / "fonts";
+        fs::create_directory(fonts);
+        for (const char* file :
+             {"/usr/share/fonts/opentype/mplus/Mplus2-Black.otf", "/usr/share/fonts/truetype/noto/NotoSans-Bold.ttf"})
+            fs::copy_file(file, fonts / fs::path(file).filename());
+        std::ofstream(scratch / "fonts.conf") << "<fontconfig><dir>" << fonts.string() << "</dir><cachedir>"
+                                              << (scratch / "cache").string() << "</cachedir></fontconfig>\n";
+        return "FONTCONFIG_FILE=" + (scratch / "fonts.conf").string();
+    }
+
     fs::path nextLog() { return scratch / (std::to_string(++m_logCount) + ".log"); }
 
     /// Reads a copy of the program's saves, which it keeps locked.
@@ -142,15 +155,15 @@ TEST_F(ProgramTest, GoesOnWhenTheReaderOfItsOutputHasGone) {
     EXPECT_EQ(game.wait(), 0);
 }
 
+TEST_F(ProgramTest, SaysWhichFontsItNeedsForThePlayersLanguage) {
+    const std::string config = installLatinFontsAlone();
+    expectRefusal({offscreen, config, "LANG=ko_KR.UTF-8", "LC_ALL=ko_KR.UTF-8"}, "in Korean");
+    expectRefusal({offscreen, config, "LANG=th_TH.UTF-8", "LC_ALL=th_TH.UTF-8"}, "in Thai");
+}
+
 TEST_F(ProgramTest, WritesWithTheNextNearestFontWhenTheFirstCannotBeRead) {
+    const std::string config = installLatinFontsAlone();
     const fs::path fonts = scratch / "fonts";
-    fs::create_directory(fonts);
-    for (const char* file :
-         {"/usr/share/fonts/opentype/mplus/Mplus2-Black.otf", "/usr/share/fonts/truetype/noto/NotoSans-Bold.ttf"})
-        fs::copy_file(file, fonts / fs::path(file).filename());
-    std::ofstream(scratch / "fonts.conf") << "<fontconfig><dir>" << fonts.string() << "</dir><cachedir>"
-                                          << (scratch / "cache").string() << "</cachedir></fontconfig>\n";
-    const std::string config = "FONTCONFIG_FILE=" + (scratch / "fonts.conf").string();
     const auto playsAWhile = [&] {
         Process game = start({offscreen, config});
         EXPECT_FALSE(game.wait(std::chrono::seconds(2))) << game.output();
