@@ -10,6 +10,12 @@
 #include "engine/text/TextPainter.h"
 #include "engine/ui/Canvas.h"
 
+#include <fmt/format.h>
+
+#include <array>
+#include <string_view>
+#include <utility>
+
 namespace Engine {
 namespace {
 
