@@ -1,7 +1,9 @@
 #include "app/CommandLine.h"
 #include "app/Game.h"
 #include "engine/core/Runtime.h"
+#include "engine/host/FatalMessage.h"
 #include "engine/host/Host.h"
+#include "engine/text/Fonts.h"
 #include "game/foundation/GameConstants.h"
 #include "platform/Files.h"
 #include "platform/Services.h"
@@ -10,6 +12,8 @@
 
 #include <fmt/format.h>
 
+#include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
@@ -37,6 +41,7 @@ void play(const CommandLine& commandLine) {
     const std::filesystem::path resourceFolder = services->folders().data / "Resources";
     if (!std::filesystem::is_directory(resourceFolder))
         throw Platform::StartupError(fmt::format("The game's files are missing from {0}.", resourceFolder.string()));
+    Engine::requireReadableFonts();
 
     Engine::Host host({.title = kTitle, .iconSprite = "window_icon"});
     Engine::Runtime runtime(*services, host.audio(),
@@ -51,11 +56,11 @@ void play(const CommandLine& commandLine) {
 
 int run(const CommandLine& commandLine) {
     if (!commandLine.error.empty()) {
-        fmt::print(stderr, "{0}\n\n{1}", commandLine.error, CommandLine::kUsage);
+        std::fputs(fmt::format("{0}\n\n{1}", commandLine.error, CommandLine::kUsage).c_str(), stderr);
         return kBadUsage;
     }
     if (commandLine.showsHelp) {
-        fmt::print("{0}", CommandLine::kUsage);
+        std::fwrite(CommandLine::kUsage.data(), 1, CommandLine::kUsage.size(), stdout);
         return EXIT_SUCCESS;
     }
     try {
@@ -71,5 +76,8 @@ int run(const CommandLine& commandLine) {
 } // namespace Glimmerstep
 
 int main(int argc, char** argv) {
+    // A stream whose reader has gone, such as the terminal or launcher that started the game, fails the writes to it
+    // instead of ending the game: what is written there is dropped.
+    std::signal(SIGPIPE, SIG_IGN);
     return Glimmerstep::run(Glimmerstep::CommandLine::parse({argv + 1, argv + argc}));
 }

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/draw/Sdl.h"
 
+#include <SDL_cpuinfo.h>
 #include <SDL_mixer.h>
 #include <fmt/format.h>
 
@@ -30,6 +31,17 @@ constexpr int kForever = -1;
 
 using ChunkPointer = std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)>;
 using MusicPointer = std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)>;
+
+/// SDL finds out once a process, and without a lock, which instructions the processor has. Two threads that ask first
+/// at the same moment, such as two that read images, can leave it believing there are none, and then it has no way to
+/// convert sound at all: every clip fails ("No conversion from source format to float available") for the whole run.
+/// So the mixer has it found out, and the conversions chosen, while its thread is the only one that uses SDL.
+void settleSdlBeforeOtherThreads() {
+    SDL_HasSSE2();
+    SDL_AudioCVT conversion;
+    SDL_BuildAudioCVT(&conversion, AUDIO_S16SYS, kOutputChannels, kSampleRate, AUDIO_F32SYS, kOutputChannels,
+                      kSampleRate);
+}
 
 int mixerVolume(float volume) {
     return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME));
@@ -241,6 +253,7 @@ struct MixerDevice::State {
 };
 
 std::unique_ptr<MixerDevice> MixerDevice::open(Options options) {
+    settleSdlBeforeOtherThreads();
     auto state = std::make_unique<State>();
     state->tap = std::move(options.tap);
     const bool hasSpeakers = !options.isMuted && state->open(nullptr);

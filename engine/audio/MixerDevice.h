@@ -22,7 +22,7 @@ public:
     };
 
     /// Null when the mixer cannot run at all. Where the system has a sound driver but no device, the mixer moves to
-    /// SDL's silent driver at the first sound.
+    /// SDL's silent driver at the first sound. Open it before any other thread uses SDL, such as one reading images.
     static std::unique_ptr<MixerDevice> open(Options options);
     ~MixerDevice() override;
 

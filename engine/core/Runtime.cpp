@@ -135,11 +135,15 @@ void* Runtime::addSingleton(std::size_t slot, std::shared_ptr<void> instance) {
     return m_slots[slot] = m_singletons.emplace_back(std::move(instance)).get();
 }
 
-void writeLog(LogRoute route, std::string_view line) {
-    if (t_current && currentParts().logSink)
-        return currentParts().logSink(route, line);
-    constexpr std::array kLabels{"", "warning: ", "error: ", "exception: "};
-    std::fputs(fmt::format("{}{}\n", kLabels[std::size_t(route)], line).c_str(), stderr);
+void writeLog(LogRoute route, std::string_view line) noexcept {
+    // A line that cannot be written, to a full disk or a closed stream, is dropped: the game goes on without it.
+    try {
+        if (t_current && currentParts().logSink)
+            return currentParts().logSink(route, line);
+        constexpr std::array kLabels{"", "warning: ", "error: ", "exception: "};
+        std::fputs(fmt::format("{}{}\n", kLabels[std::size_t(route)], line).c_str(), stderr);
+    } catch (...) {
+    }
 }
 
 // clang-format off

@@ -160,11 +160,4 @@ void Host::setPaused(bool isPaused, Runtime& runtime) {
     runtime.setPaused(isPaused);
 }
 
-void showFatalMessage(std::string_view title, std::string_view message) {
-    fmt::print(stderr, "{}: {}\n", title, message);
-    if (!SDL_getenv("GLIMMERSTEP_NO_DIALOGS"))
-        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, std::string(title).c_str(), std::string(message).c_str(),
-                                 nullptr);
-}
-
 } // namespace Engine

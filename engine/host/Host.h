@@ -55,8 +55,4 @@ private:
     std::future<std::optional<Pixels>> m_icon;
 };
 
-/// Tells the player why the game cannot go on: on the standard error stream, and in a box where one can be shown.
-/// With GLIMMERSTEP_NO_DIALOGS set, for scripts, no box waits to be dismissed.
-void showFatalMessage(std::string_view title, std::string_view message);
-
 } // namespace Engine

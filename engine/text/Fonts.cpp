@@ -1,6 +1,7 @@
 #include "engine/text/Fonts.h"
 
 #include "engine/draw/Sdl.h"
+#include "platform/StartupError.h"
 
 #include <SDL_ttf.h>
 #include <fontconfig/fontconfig.h>
@@ -23,6 +24,9 @@ constexpr std::array<const char*, FaceCount> kPatterns{
     "M PLUS 2:black",        "Noto Sans:bold",        "Noto Sans Thai:bold",   "Noto Sans CJK JP:bold",
     "Noto Sans CJK KR:bold", "Noto Sans CJK SC:bold", "Noto Sans CJK TC:bold", "Noto Sans Symbols2"};
 
+/// The letters and digits of every language's texts, which the Latin face draws.
+constexpr std::string_view kCharactersEveryTextNeeds = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+
 /// Widths come in whole pixels, so they are measured this large.
 constexpr int kMeasuringSize = 500;
 
@@ -32,29 +36,37 @@ struct Deleter {
 };
 using FontPointer = std::unique_ptr<TTF_Font, Deleter<TTF_CloseFont>>;
 using PatternPointer = std::unique_ptr<FcPattern, Deleter<FcPatternDestroy>>;
+using FontSetPointer = std::unique_ptr<FcFontSet, Deleter<FcFontSetDestroy>>;
 using SurfacePointer = SdlPtr<SDL_Surface>;
 
+FontPointer openFontFile(const FcPattern& candidate) {
+    FcChar8* file = nullptr;
+    int index = 0;
+    if (FcPatternGetString(&candidate, FC_FILE, 0, &file) != FcResultMatch)
+        return nullptr;
+    FcPatternGetInteger(&candidate, FC_INDEX, 0, &index);
+    return FontPointer(TTF_OpenFontIndex(reinterpret_cast<const char*>(file), kMeasuringSize, index));
+}
+
+/// The installed font nearest to the face's pattern that can be read. One whose file is damaged or cannot be opened
+/// gives way to the next nearest.
 FontPointer openFont(int face) {
     const PatternPointer wanted(FcNameParse(reinterpret_cast<const FcChar8*>(kPatterns[face])));
     FcConfigSubstitute(nullptr, wanted.get(), FcMatchPattern);
     FcDefaultSubstitute(wanted.get());
     FcResult result{};
-    const PatternPointer found(FcFontMatch(nullptr, wanted.get(), &result));
-    FcChar8* file = nullptr;
-    int index = 0;
-    if (!found || FcPatternGetString(found.get(), FC_FILE, 0, &file) != FcResultMatch)
-        return nullptr;
-    FcPatternGetInteger(found.get(), FC_INDEX, 0, &index);
-
-    FontPointer font(TTF_OpenFontIndex(reinterpret_cast<const char*>(file), kMeasuringSize, index));
-    if (font) {
-        TTF_SetFontHinting(font.get(), TTF_HINTING_NONE);
-        TTF_SetFontScriptName(font.get(), face == Thai ? "Thai" : "Latn");
+    const FontSetPointer candidates(FcFontSort(nullptr, wanted.get(), FcTrue, nullptr, &result));
+    for (int i = 0; candidates && i < candidates->nfont; ++i) {
+        if (FontPointer font = openFontFile(*candidates->fonts[i])) {
+            TTF_SetFontHinting(font.get(), TTF_HINTING_NONE);
+            TTF_SetFontScriptName(font.get(), face == Thai ? "Thai" : "Latn");
+            return font;
+        }
     }
-    return font;
+    return nullptr;
 }
 
-std::vector<UChar32> codePoints(const std::string& text) {
+std::vector<UChar32> codePoints(std::string_view text) {
     std::vector<UChar32> points;
     const auto length = static_cast<int>(text.size());
     for (int i = 0; i < length;) {
@@ -209,6 +221,14 @@ struct Fonts::State {
     std::map<Face, std::unordered_map<std::string, Glyph>> glyphsByHanFace;
     std::map<std::pair<const Glyph*, const Glyph*>, float> kernings;
 };
+
+void requireReadableFonts() {
+    const FontLibrary library;
+    if (!Typeface(Latin).has(codePoints(kCharactersEveryTextNeeds)))
+        throw Platform::StartupError(
+            "No font can be read for the game's text. It needs M PLUS 2 Black (Debian's package fonts-mplus), with "
+            "Noto Sans (fonts-noto-core) and Noto Sans CJK (fonts-noto-cjk) for other languages.");
+}
 
 Fonts::Fonts() : m_state(std::make_unique<State>()) {}
 

@@ -27,6 +27,10 @@ struct GlyphBitmap {
     std::vector<std::uint8_t> coverage;
 };
 
+/// Throws `Platform::StartupError` when no installed font can draw the letters and digits that every text needs.
+/// Without one the game would play with no text at all.
+void requireReadableFonts();
+
 /// The game's typefaces, one for each script, each found and opened when first needed.
 class Fonts {
 public:

@@ -10,8 +10,34 @@
 #include "engine/text/TextPainter.h"
 #include "engine/ui/Canvas.h"
 
+#include <fmt/format.h>
+
+#include <array>
+#include <string_view>
+#include <utility>
+
 namespace Engine {
 namespace {
+
+struct LanguageName {
+    std::string_view english;
+    std::string_view own; ///< In its own script, which the fonts must be able to draw for its texts to be read.
+};
+
+LanguageName nameOf(std::string_view language) {
+    if (language.starts_with("zh"))
+        return language.ends_with("Hant") || language.ends_with("TW") ? LanguageName{"Traditional Chinese", "繁體中文"}
+                                                                      : LanguageName{"Simplified Chinese", "简体中文"};
+    constexpr std::array<std::pair<std::string_view, LanguageName>, 5> kNames{{{"ja", {"Japanese", "日本語"}},
+                                                                               {"ko", {"Korean", "한국어"}},
+                                                                               {"th", {"Thai", "ภาษาไทย"}},
+                                                                               {"ru", {"Russian", "Русский"}},
+                                                                               {"vi", {"Vietnamese", "Tiếng Việt"}}}};
+    for (const auto& [tag, name] : kNames)
+        if (language.starts_with(tag))
+            return name;
+    return {"English", "English"};
+}
 
 /// What all the texts of a run share.
 struct Typography {
@@ -91,6 +117,12 @@ const TextLayout& Text::layoutIn(Vec2 box) const {
 
 void setTextLanguage(std::string_view language) {
     typography().fonts.setLanguage(language);
+    const LanguageName name = nameOf(language);
+    if (!hasGlyphsFor(name.own))
+        Runtime::current().fail(fmt::format(
+            "No installed font can draw the game's text in {} ({}). Noto Sans, Noto Sans Thai and Noto Sans CJK "
+            "(Debian's packages fonts-noto-core and fonts-noto-cjk) draw every language of the game.",
+            name.english, name.own));
 }
 
 bool hasGlyphsFor(std::string_view text) {

@@ -63,7 +63,8 @@ private:
     mutable std::string m_layoutLanguage;
 };
 
-/// The language tag ("ja", "zh_TW") that picks the shapes of shared characters and the rules for line breaks.
+/// The language tag ("ja", "zh_TW") that picks the shapes of shared characters and the rules for line breaks. When no
+/// installed font can draw the language's script, the run fails with a message that says which fonts to install.
 void setTextLanguage(std::string_view language);
 /// Whether the fonts can draw every character of `text`.
 bool hasGlyphsFor(std::string_view text);

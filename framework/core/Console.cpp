@@ -33,14 +33,22 @@ bool isActive(eLevel checkLevel) {
     return current.active && current.level >= static_cast<int>(checkLevel);
 }
 
-void Detail::write(eLevel level, std::string_view message) {
-    if (isActive(level))
-        writeLog(routeOf(level), fmt::format("{}{}", settingsInForce().prefix, message));
+// Logging never throws and never ends the game: a line that cannot be built or written is dropped.
+void Detail::write(eLevel level, std::string_view message) noexcept {
+    try {
+        if (isActive(level))
+            writeLog(routeOf(level), fmt::format("{}{}", settingsInForce().prefix, message));
+    } catch (...) {
+    }
 }
 
-void Detail::writeFormatted(eLevel level, std::string_view lead, fmt::string_view format, fmt::format_args args) {
-    if (isActive(level))
-        write(level, std::string(lead) + fmt::vformat(format, args));
+void Detail::writeFormatted(eLevel level, std::string_view lead, fmt::string_view format,
+                            fmt::format_args args) noexcept {
+    try {
+        if (isActive(level))
+            write(level, std::string(lead) + fmt::vformat(format, args));
+    } catch (...) {
+    }
 }
 
 bool assertThat(bool condition) {

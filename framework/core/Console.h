@@ -13,7 +13,7 @@
 
 /// The one logger, which also checks preconditions. Every operation takes a plain message, or a format with
 /// placeholders such as {0} and its arguments; an enumeration prints as its number. A line that is not printed is
-/// not built either.
+/// not built either, and one that cannot be written is dropped: logging never throws.
 namespace Zumbrel::Console {
 
 /// A line is printed when the configured level is at least its own.
@@ -49,8 +49,8 @@ using Printed = std::conditional_t<std::is_enum_v<T>, long long, const T&>;
 template <class... Args>
 using Format = fmt::format_string<Printed<Args>...>;
 
-void write(eLevel level, std::string_view message);
-void writeFormatted(eLevel level, std::string_view lead, fmt::string_view format, fmt::format_args args);
+void write(eLevel level, std::string_view message) noexcept;
+void writeFormatted(eLevel level, std::string_view lead, fmt::string_view format, fmt::format_args args) noexcept;
 
 template <class... Args>
 void print(eLevel level, std::string_view lead, fmt::string_view format, const Args&... args) {

@@ -17,6 +17,7 @@
 #include <fmt/format.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 
 namespace Platform {
@@ -62,8 +63,10 @@ std::unique_ptr<Folders> prepareFolders(const DesktopOptions& options) {
     return folders;
 }
 
-void printProblem(const std::string& problem) {
-    fmt::print(stderr, "{}\n", problem);
+/// A line that cannot be written, to a full disk or a closed stream, is dropped: the game goes on without it.
+void printProblem(const std::string& problem) noexcept {
+    std::fputs(problem.c_str(), stderr);
+    std::fputc('\n', stderr);
 }
 
 std::unique_ptr<Preferences> openPreferences(const DesktopOptions& options, const fs::path& folder) {

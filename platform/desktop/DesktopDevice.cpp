@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <csignal>
 #include <cstdlib>
 
 namespace Platform {
@@ -52,8 +53,17 @@ bool DesktopDevice::openUrl(const std::string& url) {
     ::posix_spawn_file_actions_init(&quiet);
     ::posix_spawn_file_actions_addopen(&quiet, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
     ::posix_spawn_file_actions_adddup2(&quiet, STDOUT_FILENO, STDERR_FILENO);
+    // The game lets writes to a closed pipe fail; the opener and the browser it starts expect the usual signal.
+    posix_spawnattr_t usualSignals;
+    ::posix_spawnattr_init(&usualSignals);
+    sigset_t pipeSignal;
+    sigemptyset(&pipeSignal);
+    sigaddset(&pipeSignal, SIGPIPE);
+    ::posix_spawnattr_setsigdefault(&usualSignals, &pipeSignal);
+    ::posix_spawnattr_setflags(&usualSignals, POSIX_SPAWN_SETSIGDEF);
     pid_t opener = 0;
-    const int spawned = ::posix_spawnp(&opener, program.c_str(), &quiet, nullptr, arguments.data(), environ);
+    const int spawned = ::posix_spawnp(&opener, program.c_str(), &quiet, &usualSignals, arguments.data(), environ);
+    ::posix_spawnattr_destroy(&usualSignals);
     ::posix_spawn_file_actions_destroy(&quiet);
     if (spawned != 0)
         return false;

@@ -45,13 +45,15 @@ void Process::askToEnd() const {
         kill(m_id, SIGTERM);
 }
 
-std::optional<int> Process::wait() {
-    eventually([this] {
-        int status = 0;
-        if (!m_status && waitpid(m_id, &status, WNOHANG) == m_id)
-            m_status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-        return m_status.has_value();
-    });
+std::optional<int> Process::wait(std::chrono::milliseconds patience) {
+    eventually(
+        [this] {
+            int status = 0;
+            if (!m_status && waitpid(m_id, &status, WNOHANG) == m_id)
+                m_status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+            return m_status.has_value();
+        },
+        patience);
     return m_status;
 }
 
@@ -60,9 +62,9 @@ std::string Process::output() const {
     return {std::istreambuf_iterator<char>(file), {}};
 }
 
-bool eventually(const std::function<bool()>& condition) {
+bool eventually(const std::function<bool()>& condition, std::chrono::milliseconds patience) {
     using namespace std::chrono_literals;
-    const auto deadline = std::chrono::steady_clock::now() + 1min;
+    const auto deadline = std::chrono::steady_clock::now() + patience;
     while (!condition()) {
         if (std::chrono::steady_clock::now() > deadline)
             return false;

@@ -2,6 +2,7 @@
 
 #include <sys/types.h>
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -19,8 +20,8 @@ public:
     ~Process();
 
     void askToEnd() const;
-    /// The exit status, or 128 plus the signal that ended it. Nothing when it is still running after a minute.
-    std::optional<int> wait();
+    /// The exit status, or 128 plus the signal that ended it. Nothing when it is still running after `patience`.
+    std::optional<int> wait(std::chrono::milliseconds patience = std::chrono::minutes(1));
     std::string output() const;
 
 private:
@@ -29,7 +30,7 @@ private:
     std::optional<int> m_status;
 };
 
-/// Tries again and again, for a minute of real time at most.
-bool eventually(const std::function<bool()>& condition);
+/// Tries again and again, for a minute of real time at most unless told otherwise.
+bool eventually(const std::function<bool()>& condition, std::chrono::milliseconds patience = std::chrono::minutes(1));
 
 } // namespace Testing

@@ -5,6 +5,7 @@
 #include "tests/support/platform/FullDisk.h"
 #include "tests/support/platform/TempFolder.h"
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -94,6 +95,28 @@ TEST_F(StorageTest, AFailedFlushIsReportedAndMadeUpByTheNext) {
 
     EXPECT_TRUE(preferences.flush());
     EXPECT_EQ(restart().getInt("Gold"), 2);
+}
+
+TEST_F(StorageTest, ProblemsThatCannotBeToldChangeNothing) {
+    options.reportProblem = nullptr;
+    // The standard error stream leads to a device that is always full.
+    const int errorStream = dup(STDERR_FILENO);
+    const int full = open("/dev/full", O_WRONLY);
+    ASSERT_GE(full, 0);
+    dup2(full, STDERR_FILENO);
+    close(full);
+
+    ASSERT_FALSE(writeFileAtomically(folder / "preferences.db", std::string(2000, 'x')));
+    Preferences& preferences = restart();
+    preferences.setInt("Gold", 2);
+    const bool flushedToAFullDisk = (FullDisk(), preferences.flush());
+    EXPECT_TRUE(preferences.flush());
+
+    dup2(errorStream, STDERR_FILENO);
+    close(errorStream);
+    EXPECT_FALSE(flushedToAFullDisk);
+    EXPECT_EQ(restart().getInt("Gold"), 2);
+    EXPECT_TRUE(std::filesystem::exists(folder / "preferences.db.damaged-1"));
 }
 
 TEST_F(StorageTest, ADiskThatStaysFullLeavesTheEarlierData) {

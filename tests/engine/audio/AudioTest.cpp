@@ -1,17 +1,44 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/MixerDevice.h"
 #include "engine/core/Resources.h"
+#include "engine/draw/Sdl.h"
+#include "platform/Files.h"
 #include "tests/support/engine/EngineTest.h"
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
+#include <thread>
+#include <vector>
 
 namespace Engine {
 namespace {
 
 constexpr std::string_view kEffect = "Sound/SE/SEClick";
 constexpr std::string_view kMusic = "Sound/Bgm/BgmClub1";
+
+/// Starts a program with its output thrown away.
+pid_t spawnQuietly(const std::vector<std::string>& command) {
+    std::vector<char*> arguments;
+    arguments.reserve(command.size() + 1);
+    for (const std::string& argument : command)
+        arguments.push_back(const_cast<char*>(argument.c_str()));
+    arguments.push_back(nullptr);
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_adddup2(&files, STDOUT_FILENO, STDERR_FILENO);
+    pid_t id = 0;
+    EXPECT_EQ(posix_spawn(&id, arguments.front(), &files, nullptr, arguments.data(), environ), 0);
+    posix_spawn_file_actions_destroy(&files);
+    return id;
+}
 
 class AudioSourceTest : public EngineTest {
 protected:
@@ -137,6 +164,50 @@ TEST_F(MixerTest, EveryClipPlaysInTurnAndThoseLetGoToSaveMemorySparePlayingOnes)
     EXPECT_TRUE(held->isPlaying());
     EXPECT_GT(listen(), 0.02f);
     EXPECT_TRUE(play(paths.front(), 1, false)->isPlaying());
+}
+
+/// One start of the game in small: the mixer opens, images are read on threads of their own, and the first sounds play.
+/// It runs in a process of its own, since what it is about happens once in a process.
+TEST_F(MixerTest, DISABLED_PlaysItsFirstSoundsWhileImagesAreRead) {
+    const std::optional<std::string> image = Platform::readFile(*resources().find("Atlas/shop_1-half", ".png"));
+    ASSERT_TRUE(image);
+    const std::span bytes(reinterpret_cast<const std::uint8_t*>(image->data()), image->size());
+    std::atomic<bool> isReady = false;
+    constexpr int kReaders = 12;
+    std::vector<std::thread> readers;
+    readers.reserve(kReaders);
+    for (int i = 0; i < kReaders; ++i)
+        readers.emplace_back([&] {
+            isReady.wait(false);
+            EXPECT_TRUE(decodeSurface(bytes));
+        });
+    isReady = true;
+    isReady.notify_all();
+    for (std::thread& reader : readers)
+        reader.join();
+    EXPECT_TRUE(play(kMusic));
+    EXPECT_TRUE(play(kEffect));
+}
+
+TEST(MixerStartTest, SoundPlaysAtEveryStart) {
+    // Without care about one start in fifty was silent.
+    constexpr int kStarts = 400;
+    constexpr int kAtOnce = 10;
+    const std::vector<std::string> command{"/proc/self/exe", "--gtest_also_run_disabled_tests",
+                                           "--gtest_filter=MixerTest.DISABLED_PlaysItsFirstSoundsWhileImagesAreRead"};
+    int silentStarts = 0;
+    for (int started = 0; started < kStarts; started += kAtOnce) {
+        std::vector<pid_t> starts;
+        starts.reserve(kAtOnce);
+        for (int i = 0; i < kAtOnce; ++i)
+            starts.push_back(spawnQuietly(command));
+        for (const pid_t start : starts) {
+            int status = 0;
+            waitpid(start, &status, 0);
+            silentStarts += !WIFEXITED(status) || WEXITSTATUS(status) != 0;
+        }
+    }
+    EXPECT_EQ(silentStarts, 0) << "of " << kStarts;
 }
 
 TEST_F(MixerTest, ItOpensWhereThereIsNoSoundDevice) {

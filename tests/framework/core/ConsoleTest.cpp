@@ -2,6 +2,18 @@
 
 #include "tests/support/engine/EngineTest.h"
 
+namespace {
+/// A value whose text cannot be made.
+struct Unprintable {};
+} // namespace
+
+template <>
+struct fmt::formatter<Unprintable> : fmt::formatter<std::string_view> {
+    auto format(const Unprintable&, fmt::format_context&) const -> fmt::format_context::iterator {
+        throw std::runtime_error("no text");
+    }
+};
+
 namespace Zumbrel {
 namespace {
 
@@ -35,6 +47,12 @@ TEST_F(ConsoleTest, OnlyTheMasterSwitchSilencesAnException) {
 
     Console::settings().active = false;
     Console::exception(failure);
+    EXPECT_THAT(takeErrors(), ElementsAre());
+}
+
+TEST_F(ConsoleTest, ALineThatCannotBeMadeIsDroppedAndTheCallerGoesOn) {
+    EXPECT_NO_THROW(Console::error("{0}", Unprintable{}));
+    EXPECT_FALSE(Console::assertThat(false, "row {0}", Unprintable{}));
     EXPECT_THAT(takeErrors(), ElementsAre());
 }
 
