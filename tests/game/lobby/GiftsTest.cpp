@@ -206,7 +206,8 @@ TEST_F(MoreGamesTest, AVisitGivesOneGiftAnHourEvenAcrossARestart) {
     EXPECT_THAT(textOf("Game1/RemainTime"), testing::StartsWith("59:5"));
     screenshot("moregames");
 
-    quitAndRestart(30min);
+    // The wait is stored with the gift, so that even a kill keeps it.
+    killAndRestart(30min);
     open();
     EXPECT_THAT(textOf("Game1/RemainTime"), testing::StartsWith("29:"));
     for (const char* entry : {"Game1", "Game100"}) {
