@@ -172,6 +172,19 @@ TEST_F(RouletteTest, ClosingInMidSpinForfeitsTheSpinAndEndsItsSound) {
     EXPECT_EQ(user().userRouletteData().rouletteCount(), 2);
 }
 
+// A spin is paid for with its prize, so that a kill while the wheel turns takes neither.
+TEST_F(RouletteTest, AGameKilledInMidSpinKeepsTheSpin) {
+    start();
+    const int spins = user().userRouletteData().rouletteCount();
+    const BigInt gold = wallet().Gold();
+    press("UIRouletteWindow/Run");
+    runFor(0.5f);
+    EXPECT_EQ(textOf("SpinsLeft"), fmt::format("Free spins left: {}", spins - 1));
+    killAndRestart();
+    EXPECT_EQ(user().userRouletteData().rouletteCount(), spins);
+    EXPECT_EQ(wallet().Gold(), gold);
+}
+
 TEST_F(RouletteTest, ASurpriseSectorPaysAnotherSectorsPrizeWithABonus) {
     replaceTable("Roulette", {"1 8 1 50", "2 8 1 50", "3 2 10 1"});
     boot();
