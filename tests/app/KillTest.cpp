@@ -17,6 +17,7 @@
 
 #include <atomic>
 #include <csignal>
+#include <cstdlib>
 #include <fstream>
 #include <thread>
 
@@ -126,7 +127,11 @@ struct Holdings {
 /// SIGKILL right after its `killAfter`-th commit (never with 0). Answers the count of commits that it made.
 int playCareer(const std::filesystem::path& folder, int killAfter) {
     std::filesystem::create_directories(folder);
-    Testing::Process career({"env", "LD_PRELOAD=" KILL_AFTER_COMMIT_LIBRARY,
+    // The address sanitizer of a sanitizer build would otherwise refuse a library loaded before its own.
+    const char* sanitizerOptions = std::getenv("ASAN_OPTIONS");
+    const std::string sanitizer =
+        fmt::format("ASAN_OPTIONS={}:verify_asan_link_order=0", sanitizerOptions ? sanitizerOptions : "");
+    Testing::Process career({"env", sanitizer, fmt::format("LD_PRELOAD={}", KILL_AFTER_COMMIT_LIBRARY),
                              fmt::format("KILL_AFTER_COMMIT={}", killAfter),
                              "COMMIT_COUNT_FILE=" + (folder / "commits").string(), "TMPDIR=" + folder.string(),
                              GLIMMERSTEP_AUTOPLAY, "career", "--rounds", "3"},
