@@ -366,6 +366,9 @@ TEST_F(SaveTest, RestoredPurchasesAreThoseThatBothSidesHave) {
     restored.IsNoAds = true;
     ASSERT_TRUE(store.SetRestoreData(Json::write(restored)));
     EXPECT_TRUE(store.GetCompareRestoredData(std::nullopt).IsNoAds);
+    // The three records are stored together.
+    EXPECT_THAT(storedJson("UserData"), HasSubstr(R"("m_isNoAds":true)"));
+    EXPECT_THAT(storedJson("DecoData"), HasSubstr(R"({"m_idx":2,"m_isBuy":true})"));
 
     const RestoreData both = store.GetCompareRestoredData(
         RestoreData{.ClubData = {{{2, true, "0", 4}}}, .DecoData = {{{1, true}, {2, false}}}});
