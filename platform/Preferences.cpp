@@ -1,6 +1,7 @@
 #include "platform/Preferences.h"
 
 #include <charconv>
+#include <exception>
 
 namespace Platform {
 
@@ -8,6 +9,7 @@ Preferences::Preferences(std::unique_ptr<Storage> storage)
     : m_storage(std::move(storage)), m_values(m_storage->load()) {}
 
 Preferences::~Preferences() {
+    m_watcher = {};
     flush();
 }
 
@@ -49,10 +51,25 @@ void Preferences::deleteAll() {
 }
 
 bool Preferences::flush() {
-    if (m_storage && !m_unflushed.empty() && !m_storage->store(m_unflushed))
-        return false;
-    m_unflushed.clear();
-    return true;
+    m_isFlushWanted = false;
+    const bool isStored = !m_storage || m_unflushed.empty() || m_storage->store(m_unflushed);
+    if (isStored)
+        m_unflushed.clear();
+    if (m_watcher)
+        m_watcher(isStored);
+    return isStored;
+}
+
+void Preferences::flushSoon() {
+    if (m_batchDepth > 0)
+        m_isFlushWanted = true;
+    else
+        flush();
+}
+
+Preferences::Batch::~Batch() {
+    if (--m_preferences.m_batchDepth == 0 && m_preferences.m_isFlushWanted && std::uncaught_exceptions() == 0)
+        m_preferences.flush();
 }
 
 } // namespace Platform

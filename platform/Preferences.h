@@ -30,6 +30,20 @@ public:
         virtual std::vector<std::string> setAside() const { return {}; }
     };
 
+    /// Holds `flushSoon` back while it lives: the end of the outermost batch stores every change made meanwhile in one
+    /// transaction, so that what one action changes is stored whole or not at all. A batch that ends by an exception
+    /// leaves its changes for the next flush.
+    class Batch {
+    public:
+        explicit Batch(Preferences& preferences) : m_preferences(preferences) { ++m_preferences.m_batchDepth; }
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+        ~Batch();
+
+    private:
+        Preferences& m_preferences;
+    };
+
     /// Preferences that are forgotten when the run ends.
     Preferences() = default;
     explicit Preferences(std::unique_ptr<Storage> storage);
@@ -54,11 +68,18 @@ public:
     /// Stores every change since the last flush that succeeded, as one transaction. After a failure the earlier data
     /// is intact and the next flush tries again.
     bool flush();
+    /// Flushes now, or at the end of the outermost batch when one is open.
+    void flushSoon();
+    /// Is told whether each flush stored its changes; only one watcher is kept.
+    void watchFlushes(std::function<void(bool isStored)> watcher) { m_watcher = std::move(watcher); }
 
 private:
     std::unique_ptr<Storage> m_storage;
     Values m_values;
     Changes m_unflushed;
+    std::function<void(bool)> m_watcher;
+    int m_batchDepth = 0;
+    bool m_isFlushWanted = false;
 };
 
 } // namespace Platform

@@ -8,6 +8,7 @@
 #include "engine/scene/RoutineRunner.h"
 #include "engine/scene/Screen.h"
 #include "engine/scene/World.h"
+#include "platform/Preferences.h"
 #include "platform/Services.h"
 
 #include <fmt/format.h>
@@ -84,6 +85,8 @@ bool Runtime::exists() {
 void Runtime::step(float realSeconds, Drawing drawing) {
     Parts& parts = *m_parts;
     World& world = *parts.world;
+    // What the frame changes is stored at its end, in one piece.
+    const Platform::Preferences::Batch saves(parts.platform.preferences());
     parts.frameTime.beginFrame(realSeconds);
     parts.wallClock.advance(std::chrono::round<TimeSpan>(std::chrono::duration<double>(realSeconds)));
     parts.audio.update(realSeconds);

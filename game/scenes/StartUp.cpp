@@ -49,6 +49,7 @@ void loadPlayer() {
     UserSerialize store;
     store.ReadAllData();
     User::Instance().Deserialize(store, false);
+    User::Instance().userUserData().returnAllHeldGold();
     GameSchedulerManager::Instance().Initialize();
     GameSchedulerManager::Instance().Deserialize(store);
 }

@@ -10,6 +10,7 @@
 #include "game/foundation/messages/WindowMessages.h"
 #include "game/services/ads/GameAdsManager.h"
 #include "game/ui/UIMessages.h"
+#include "platform/Preferences.h"
 #include "platform/Services.h"
 
 namespace Glimmerstep {
@@ -36,6 +37,25 @@ std::vector<Product> listProducts() {
              fmt::format("${}.{:02}", row.StorePrice / kCentsPerDollar, row.StorePrice % kCentsPerDollar)});
     }
     return products;
+}
+
+/// The orders whose goods the player has, newest last, kept with the player's records so that the two are stored
+/// together. The store hears of a grant only after that, so an order that it delivers again may already be granted.
+constexpr std::string_view kGrantedOrdersKey = "GrantedOrders";
+/// Far more than the store can have delivered and not yet heard of.
+constexpr std::size_t kGrantedOrdersKept = 100;
+
+std::vector<std::string> grantedOrders() {
+    return Json::tryRead<std::vector<std::string>>(platform().preferences().getString(kGrantedOrdersKey, "[]"))
+        .value_or(std::vector<std::string>());
+}
+
+void noteGranted(const std::string& orderId) {
+    std::vector<std::string> orders = grantedOrders();
+    orders.push_back(orderId);
+    if (orders.size() > kGrantedOrdersKept)
+        orders.erase(orders.begin(), orders.end() - kGrantedOrdersKept);
+    platform().preferences().setString(kGrantedOrdersKey, Json::write(orders));
 }
 
 /// A product that this version does not know stays with the store, for one that does.
@@ -66,8 +86,8 @@ void InAppManager::initialize() {
         {.initialized = guarded(*this, std::bind_front(&InAppManager::OnInitialized, this)),
          .initializeFailed = guarded(*this, std::bind_front(&InAppManager::OnInitializeFailed, this)),
          .purchased =
-             [self = Ref(this)](const std::string& productId) {
-                 return self ? self->ProcessPurchase(productId) : PurchaseProcessing::Pending;
+             [self = Ref(this)](const Platform::Order& order) {
+                 return self ? self->ProcessPurchase(order) : PurchaseProcessing::Pending;
              },
          .purchaseFailed = guarded(*this, std::bind_front(&InAppManager::OnPurchaseFailed, this))});
 }
@@ -124,15 +144,29 @@ void InAppManager::OnInitializeFailed(Platform::StoreFailure reason) {
     m_answer.end();
 }
 
-PurchaseProcessing InAppManager::ProcessPurchase(const std::string& productId) {
+PurchaseProcessing InAppManager::ProcessPurchase(const Platform::Order& order) {
     const std::optional<Purchase> purchase =
-        isBuying(productId) ? std::exchange(m_purchase, std::nullopt) : std::nullopt;
+        isBuying(order.productId) ? std::exchange(m_purchase, std::nullopt) : std::nullopt;
     if (purchase)
         m_answer.end();
-    if (!purchase || !purchase->callback)
-        return grantFromRow(productId);
-    purchase->callback();
-    return PurchaseProcessing::Complete;
+    if (const std::vector<std::string> granted = grantedOrders();
+        std::ranges::find(granted, order.id) != granted.end()) {
+        Console::trace("IAP order {0} of {1} was granted before", order.id, order.productId);
+        return PurchaseProcessing::Complete;
+    }
+
+    Platform::Preferences& preferences = platform().preferences();
+    const Platform::Preferences::Batch whole(preferences);
+    if (!purchase || !purchase->callback) {
+        if (grantFromRow(order.productId) == PurchaseProcessing::Pending)
+            return PurchaseProcessing::Pending;
+    } else {
+        purchase->callback();
+    }
+    noteGranted(order.id);
+    // The store forgets the order once it hears that it is complete, so the goods must be on disk first. Until they
+    // are, it delivers the order again at every start.
+    return preferences.flush() ? PurchaseProcessing::Complete : PurchaseProcessing::Pending;
 }
 
 void InAppManager::OnPurchaseFailed(const std::string& productId, Platform::PurchaseFailure reason) {

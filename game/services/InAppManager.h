@@ -8,7 +8,8 @@
 namespace Glimmerstep {
 
 /// The gateway to the store. Every row of the InApp table is a consumable product. Whoever starts a purchase grants
-/// its goods; one that arrives with nobody waiting, paid for in an earlier run, is granted from its row.
+/// its goods; one that arrives with nobody waiting, paid for in an earlier run, is granted from its row. The goods and
+/// the note that their order is granted are stored in one transaction before the store hears of it.
 class InAppManager : public SceneSingleton<InAppManager> {
 public:
     struct LocalizedInfo {
@@ -45,7 +46,8 @@ private:
 
     void OnInitialized(Platform::StoreController& controller);
     void OnInitializeFailed(Platform::StoreFailure reason);
-    Platform::PurchaseProcessing ProcessPurchase(const std::string& productId);
+    /// Grants an order once, however often the store delivers it.
+    Platform::PurchaseProcessing ProcessPurchase(const Platform::Order& order);
     void OnPurchaseFailed(const std::string& productId, Platform::PurchaseFailure reason);
 
     const Platform::Product* findProduct(const std::string& productId) const;

@@ -15,6 +15,13 @@ struct Product {
     bool isAvailable = true;
 };
 
+/// One payment. The store gives it an id of its own, which comes again with each delivery of the same payment and never
+/// with another.
+struct Order {
+    std::string id;
+    std::string productId;
+};
+
 enum class StoreFailure { PurchasingUnavailable, NoProductsAvailable };
 enum class PurchaseFailure { ProductUnavailable, ExistingPurchasePending, UserCancelled, PaymentDeclined };
 
@@ -49,8 +56,9 @@ public:
 struct StoreEvents {
     std::function<void(StoreController&)> initialized;
     std::function<void(StoreFailure)> initializeFailed;
-    /// Also delivers, right after `initialized`, what was paid for in an earlier run and never completed.
-    std::function<PurchaseProcessing(const std::string& productId)> purchased;
+    /// Also delivers, right after `initialized`, what was paid for in an earlier run and never completed. The store may
+    /// fail to hear the answer (the app ends first), and deliver the order again.
+    std::function<PurchaseProcessing(const Order&)> purchased;
     std::function<void(const std::string& productId, PurchaseFailure)> purchaseFailed;
 };
 

@@ -25,8 +25,9 @@ protected:
         store.start({{"gold"}},
                     {.initialized = [&](StoreController& started) { controller = &started; },
                      .purchased =
-                         [this, answer](const std::string& id) {
-                             events.push_back(id);
+                         [this, answer](const Order& order) {
+                             events.push_back(order.productId);
+                             orderIds.push_back(order.id);
                              return answer;
                          },
                      .purchaseFailed = [this](auto&, PurchaseFailure reason) { events.emplace_back(nameOf(reason)); }});
@@ -41,6 +42,7 @@ protected:
     Testing::ScriptedScreens screens;
     ServiceScreenSlot slot{&screens};
     std::vector<std::string> events;
+    std::vector<std::string> orderIds;
 };
 
 TEST_F(LocalServicesTest, AnAdvertShowsOncePerLoadAndFallsSilentWhenDestroyed) {
@@ -59,13 +61,24 @@ TEST_F(LocalServicesTest, AnAdvertShowsOncePerLoadAndFallsSilentWhenDestroyed) {
     EXPECT_THAT(events, ElementsAre("reward", "closed", "failed"));
 }
 
-TEST_F(LocalServicesTest, APurchaseIsDeliveredAtEveryStartUntilItIsConsumed) {
+TEST_F(LocalServicesTest, APurchaseIsDeliveredAtEveryStartUntilItIsConsumedUnderOneOrderId) {
     TestStore first(slot, folder / "store"), second(slot, folder / "store"), third(slot, folder / "store");
     open(first, PurchaseProcessing::Pending).purchase("gold");
     screens.accept();
     open(second, PurchaseProcessing::Complete);
     open(third, PurchaseProcessing::Complete);
     EXPECT_THAT(events, ElementsAre("gold", "gold"));
+    ASSERT_EQ(orderIds.size(), 2);
+    EXPECT_EQ(orderIds[0], orderIds[1]);
+
+    // The file of an earlier version lists bare products; each is given an id that it keeps.
+    write("old", R"({"unconsumed":["gold","gold"]})");
+    TestStore fourth(slot, folder / "old"), fifth(slot, folder / "old");
+    open(fourth, PurchaseProcessing::Pending);
+    open(fifth, PurchaseProcessing::Complete);
+    ASSERT_EQ(orderIds.size(), 6);
+    EXPECT_NE(orderIds[2], orderIds[3]);
+    EXPECT_THAT(std::vector(orderIds.begin() + 4, orderIds.end()), ElementsAre(orderIds[2], orderIds[3]));
 }
 
 TEST_F(LocalServicesTest, TheStoreNamesWhyItSoldNothing) {

@@ -42,6 +42,8 @@ struct Settings {
     bool reportsEachVisit;
     /// How many of the longest waits are reported.
     int waits;
+    /// Visits to the clubs after which the player stops; 0 for the whole career.
+    int rounds = 0;
 };
 
 /// A new player who wins every stage and buys every club. They visit the clubs after each play and buy what they can,
@@ -297,6 +299,8 @@ void Career::run() {
 
     const int lastStage = table<StageTable>().maxStage();
     for (int round = 0; nextClub() || !stages().IsClearStage(lastStage); ++round) {
+        if (round == m_settings.rounds && m_settings.rounds > 0)
+            return report("stopped");
         if (round == kMostRounds)
             throw std::runtime_error("The career does not end");
         if (stages().IsClearStage(lastStage)) {
@@ -318,7 +322,8 @@ std::vector<Job> planCareer(Arguments& arguments) {
     const int firstSeed = arguments.takeNumber("seed", 1);
     const int runs = arguments.takeNumber("runs", 1);
     Settings settings{.reportsEachVisit = arguments.takeText("report", "milestones") == "visits",
-                      .waits = arguments.takeNumber("waits", 5)};
+                      .waits = arguments.takeNumber("waits", 5),
+                      .rounds = arguments.takeNumber("rounds", 0)};
     std::vector<Job> jobs;
     for (settings.seed = firstSeed; settings.seed < firstSeed + runs; ++settings.seed)
         jobs.push_back({fmt::format("career --seed {}", settings.seed),

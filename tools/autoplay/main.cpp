@@ -20,9 +20,10 @@ constexpr std::array kCommands{
     Command{"stages", "[--from A] [--to B] [--plays N] [--seed S] [--report plays]",
             "Plays stages with no items, boosts or continues; one JSON line a stage, and on request one a play.",
             planStages},
-    Command{"career", "[--seed S] [--runs R] [--waits W] [--report visits]",
+    Command{"career", "[--seed S] [--runs R] [--waits W] [--report visits] [--rounds N]",
             "Takes new players to the last stage and the last club, for R seeds from S on; one JSON line a milestone,\n"
-            "      then the W longest waits for something affordable, and on request one line a visit to the clubs.",
+            "      then the W longest waits for something affordable, and on request one line a visit to the clubs;\n"
+            "      with --rounds, each player stops after N visits to the clubs.",
             planCareer},
     Command{"screens", "--out DIR [--language ko|en|ja|zh_CN|zh_TW|vi|th|ru|id|fr]",
             "Photographs the scenes and windows, and fails when a text overflows or a sprite is missing.", planScreens},

@@ -104,7 +104,7 @@ public:
             m_controller = &controller;
             m_events.initialized(*this);
         };
-        events.purchased = [this](const std::string& productId) { return deliver(productId); };
+        events.purchased = [this](const Order& order) { return deliver(order); };
         test.storeStart.pass([this, listed, events] { real->start(listed, events); },
                              [this] { m_events.initializeFailed(StoreFailure::PurchasingUnavailable); });
     }
@@ -117,9 +117,9 @@ private:
                            [&] { m_events.purchaseFailed(productId, PurchaseFailure::PaymentDeclined); });
     }
 
-    PurchaseProcessing deliver(const std::string& productId) {
+    PurchaseProcessing deliver(const Order& order) {
         const auto answer = std::make_shared<PurchaseProcessing>(PurchaseProcessing::Pending);
-        test.delivery.pass([this, productId, answer] { *answer = m_events.purchased(productId); }, [] {});
+        test.delivery.pass([this, order, answer] { *answer = m_events.purchased(order); }, [] {});
         return *answer;
     }
 

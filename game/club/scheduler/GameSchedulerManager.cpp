@@ -45,6 +45,11 @@ void GameSchedulerManager::Serialize(UserSerialize& serialize) const {
     serialize.SetData<ScheduleWorkData>(GetData());
 }
 
+void GameSchedulerManager::saveWorks() const {
+    UserSerialize store;
+    Serialize(store);
+}
+
 ScheduleWorkData::Data GameSchedulerManager::GetData() const {
     ScheduleWorkData::Data data;
     for (const auto& [type, scheduler] : GetSchedulerEnumerator()) {
@@ -130,7 +135,12 @@ void GameSchedulerManager::CreateGoldBoostIntervalScheduleWork(DateTime startTim
 }
 
 void GameSchedulerManager::CreateHeartChargeIntervalScheduleWork(DateTime startTime) {
-    CreateScheduler(eScheduler::Common, kHeartWork, startTime, commonSeconds(kHeartWork), rechargeHearts, kLoop);
+    // The hearts and the start of the next wait for one are stored together, or a restart would give them again.
+    const auto recharge = [this](int count) {
+        rechargeHearts(count);
+        saveWorks();
+    };
+    CreateScheduler(eScheduler::Common, kHeartWork, startTime, commonSeconds(kHeartWork), recharge, kLoop);
 }
 
 void GameSchedulerManager::checkHeartCharge() {
@@ -138,6 +148,7 @@ void GameSchedulerManager::checkHeartCharge() {
         CreateHeartChargeIntervalScheduleWork(wallClock().now());
     else
         EndScheduleWork(eScheduler::Common, kHeartWork);
+    saveWorks();
 }
 
 void GameSchedulerManager::SyncGameScheduler() {

@@ -27,6 +27,8 @@ public:
 
     /// Writes the start times of the works to the store, and so to disk.
     void Serialize(UserSerialize& serialize) const;
+    /// Writes the works' record, with whatever else the action or the frame that changed them changes.
+    void saveWorks() const;
     ScheduleWorkData::Data GetData() const;
     /// Creates the works for the player's data, which must have been read already, and credits the time away.
     void Deserialize(UserSerialize& serialize);

@@ -28,9 +28,11 @@ void ScheduleWork::Update() {
     m_accumulateDeltaTime += toWholeMilliseconds(frame * m_speed);
     if (m_accumulateDeltaTime < m_intervalTime)
         return;
-    Work(countIntervalsIn(m_accumulateDeltaTime));
-    if (!m_isEnd)
+    const int count = countIntervalsIn(m_accumulateDeltaTime);
+    // A loop starts over before its work runs, so that the work sees, and can store, the start of the next wait.
+    if (m_isLoop)
         Reset();
+    Work(count);
 }
 
 void ScheduleWork::Reset() {

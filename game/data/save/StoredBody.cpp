@@ -46,11 +46,20 @@ const char* idNameOf(const Tree& model) {
     return nullptr;
 }
 
-/// Lays default members under the given ones, and notes what the given ones lacked.
+/// Whether an entry says where it belongs. Read without its id, it would take the place of the entry whose id is 0,
+/// which is a real one in some lists.
+bool isPlaceable(const Tree& entry, const char* idName) {
+    if (!entry.is_object())
+        return false;
+    const auto id = entry.find(idName);
+    return id != entry.end() && id->is_number_integer();
+}
+
+/// Lays default members under the given ones, drops the entries that cannot be placed, and notes what the given ones
+/// lacked.
 struct Filling {
     bool isWhole = true;
-    /// False once an entry lacks the id that would tell where it belongs.
-    bool isPlaceable = true;
+    bool hasDroppedEntries = false;
 
     void fillObject(Tree& given, const Tree& defaults) {
         for (const auto& [name, model] : defaults.items()) {
@@ -70,22 +79,24 @@ struct Filling {
         if (defaults.empty() || !defaults.front().is_object())
             return;
         const char* idName = idNameOf(defaults.front());
+        Tree placed = Tree::array();
         for (Tree& entry : entries) {
-            if (!entry.is_object())
-                continue;
-            isWhole = hasMembersOf(entry, defaults.front()) && isWhole;
-            if (!idName)
-                continue;
-            if (!has(entry, idName)) {
-                isPlaceable = false;
+            if (idName && !isPlaceable(entry, idName)) {
+                hasDroppedEntries = true;
+                isWhole = false;
                 continue;
             }
-            const auto model = std::ranges::find_if(defaults, [&](const Tree& other) {
-                return other.is_object() && other.value(idName, Tree()) == entry[idName];
-            });
-            if (model != defaults.end())
-                fillObject(entry, *model);
+            if (entry.is_object()) {
+                isWhole = hasMembersOf(entry, defaults.front()) && isWhole;
+                const auto model = std::ranges::find_if(defaults, [&](const Tree& other) {
+                    return idName && other.is_object() && other.value(idName, Tree()) == entry[idName];
+                });
+                if (model != defaults.end())
+                    fillObject(entry, *model);
+            }
+            placed.push_back(std::move(entry));
         }
+        entries = std::move(placed);
     }
 };
 
@@ -101,10 +112,8 @@ std::optional<StoredBody> StoredBody::layOver(std::string_view given, std::strin
                         });
     Filling filling;
     filling.fillObject(*body, *model);
-    const eCoverage coverage = !hasAny || !filling.isPlaceable ? eCoverage::None
-                               : filling.isWhole               ? eCoverage::Whole
-                                                               : eCoverage::Part;
-    return StoredBody{textOf(*body), coverage};
+    const eCoverage coverage = !hasAny ? eCoverage::None : filling.isWhole ? eCoverage::Whole : eCoverage::Part;
+    return StoredBody{textOf(*body), coverage, filling.hasDroppedEntries};
 }
 
 std::optional<std::map<std::string, std::string, std::less<>>> StoredBody::members(std::string_view json) {

@@ -11,15 +11,18 @@ namespace Glimmerstep {
 /// lacks keeps its default rather than the empty value of a new body.
 struct StoredBody {
     enum class eCoverage {
-        None, ///< Nothing of the player's can be placed: not one member of the defaults, or an entry without its id.
-        Part, ///< Some members, or an entry of a list lacks some of its own.
+        None, ///< Not one member of the defaults.
+        Part, ///< Some members, or an entry of a list lacks some of its own or was dropped.
         Whole,
     };
 
     /// The given members over the defaults. A member that is missing or null takes the default's, and so does a
-    /// member of a list entry where the defaults have an entry of the same id.
+    /// member of a list entry where the defaults have an entry of the same id. A list entry without a whole-number id,
+    /// in a list whose entries have one, cannot be placed and is left out.
     std::string json;
     eCoverage coverage = eCoverage::None;
+    /// Whether some list entries were left out.
+    bool hasDroppedEntries = false;
 
     /// Nothing when `given` is not a JSON object.
     static std::optional<StoredBody> layOver(std::string_view given, std::string_view defaults);

@@ -58,25 +58,34 @@ std::string decipher(std::string_view text) {
     return AES::Decode(text, GameConstants::AES_IV(), GameConstants::AES_KEY());
 }
 
-/// Never overwrites a different text that was kept before.
+/// Never overwrites a different text that was kept before, and keeps and tells of one text only once.
 void keepUnreadable(std::string_view key, const std::string& text) {
     std::string spareKey = fmt::format("{}.unreadable", key);
     for (int number = 2; preferences().getString(spareKey, text) != text; ++number)
         spareKey = fmt::format("{}.unreadable{}", key, number);
+    if (preferences().hasKey(spareKey))
+        return;
     preferences().setString(spareKey, text);
-    Console::warning("The saved {0} cannot be read; it is kept as {1}", key, spareKey);
+    Console::warning("The saved {0} cannot be read whole; it is kept as {1}", key, spareKey);
     SaveHealth::instance().keptCopy(
         preferences().location().empty() ? spareKey : fmt::format("{0} ({1})", preferences().location(), spareKey));
 }
 
-/// The body that a stored or uploaded text holds, over today's defaults; nothing when it has less than `least` of its
-/// members or a value of the wrong kind.
+/// What a stored or uploaded text holds, over today's defaults.
 template <class Body>
-std::optional<Body> readBody(std::string_view json, const Body& defaults, StoredBody::eCoverage least) {
+struct ReadBody {
+    /// Nothing when the text has less than the members asked for, or a value of the wrong kind.
+    std::optional<Body> body;
+    /// Whether list entries that could not be placed were left out of it.
+    bool hasDroppedEntries = false;
+};
+
+template <class Body>
+ReadBody<Body> readBody(std::string_view json, const Body& defaults, StoredBody::eCoverage least) {
     const std::optional<StoredBody> body = StoredBody::layOver(json, Json::write(defaults));
     if (!body || body->coverage < least)
-        return std::nullopt;
-    return Json::tryRead<Body>(body->json);
+        return {};
+    return {Json::tryRead<Body>(body->json), body->hasDroppedEntries};
 }
 
 template <class Record>
@@ -87,24 +96,38 @@ typename Record::Data defaultsOf() {
 }
 
 template <class Record>
-std::optional<typename Record::Data> readBody(std::string_view json, StoredBody::eCoverage least) {
+ReadBody<typename Record::Data> readBody(std::string_view json, StoredBody::eCoverage least) {
     return readBody(json, defaultsOf<Record>(), least);
 }
 
 /// Nothing unless the text has every member, for a missing list would take every purchase away.
 std::optional<RestoreData> readRestoreData(std::string_view json) {
     const RestoreData defaults{.ClubData = defaultsOf<ClubData>(), .DecoData = defaultsOf<DecoData>()};
-    return readBody(json, defaults, StoredBody::eCoverage::Whole);
+    return readBody(json, defaults, StoredBody::eCoverage::Whole).body;
 }
 
 void writeText(eDataKeyIndex key, std::string_view json) {
     preferences().setString(keyText(key), encipher(json));
 }
 
+void reportFlush(bool isStored) {
+    if (Runtime::exists())
+        SaveHealth::instance().flushed(isStored);
+}
+
+Platform::Preferences& watchedPreferences() {
+    preferences().watchFlushes(reportFlush);
+    return preferences();
+}
+
+/// Has everything that was handed to the preferences on disk now.
 bool flush() {
-    const bool isFlushed = preferences().flush();
-    SaveHealth::instance().flushed(isFlushed);
-    return isFlushed;
+    return watchedPreferences().flush();
+}
+
+/// At once, or with whatever else the player's action or the frame changes.
+void flushSoon() {
+    watchedPreferences().flushSoon();
 }
 
 /// Hands the record to the preferences, for the next flush.
@@ -113,20 +136,21 @@ void stage(const Record& record) {
     writeText(Record::kKey, Json::write(record.m_data));
 }
 
-/// Merges the stored body onto the defaults and hands the result to the preferences. False when nothing was stored,
-/// or nothing that can be read: a record with none of its members holds none of the player's progress either.
+/// Merges the stored body onto the defaults and hands the result to the preferences. False when nothing was stored.
+/// A text that cannot be read whole is first kept under another key; the record is then written anew from what could
+/// be read of it, or from its defaults, so that the next read finds it whole. A record with none of its members holds
+/// none of the player's progress either.
 template <class Record>
 bool readStored(Record& record) {
     const std::string_view key = keyText(Record::kKey);
     if (!preferences().hasKey(key))
         return false;
     const std::string text = preferences().getString(key);
-    const auto body = readBody<Record>(decipher(text), StoredBody::eCoverage::Part);
-    if (!body) {
+    const auto read = readBody<Record>(decipher(text), StoredBody::eCoverage::Part);
+    if (!read.body || read.hasDroppedEntries)
         keepUnreadable(key, text);
-        return false;
-    }
-    record.SetData(*body);
+    if (read.body)
+        record.SetData(*read.body);
     stage(record);
     return true;
 }
@@ -170,23 +194,23 @@ void UserSerialize::visitRecord(eDataKeyIndex key, Visitor visit) {
 void UserSerialize::ReadData(eDataKeyIndex key) {
     visitRecord(key, [](auto& record) {
         if (readStored(record))
-            flush();
+            flushSoon();
     });
 }
 
 void UserSerialize::ReadAllData() {
     forEachRecord([](auto& record) { readStored(record); });
-    flush();
+    flushSoon();
 }
 
 void UserSerialize::WriteData(eDataKeyIndex key) {
     visitRecord(key, [](const auto& record) { stage(record); });
-    flush();
+    flushSoon();
 }
 
 void UserSerialize::WriteAllData() {
     stageAllData();
-    flush();
+    flushSoon();
 }
 
 void UserSerialize::stageAllData() {
@@ -214,7 +238,7 @@ bool UserSerialize::DeserializeCloudData(std::string_view json) {
     loaded.forEachRecord([&]<class Record>(Record& record) {
         const std::string* text = members ? recordText(*members, Record::kKey) : nullptr;
         // A save that some fault emptied would otherwise replace the player's progress with the tables' defaults.
-        const auto body = text ? readBody<Record>(*text, StoredBody::eCoverage::Whole) : std::nullopt;
+        const auto body = text ? readBody<Record>(*text, StoredBody::eCoverage::Whole).body : std::nullopt;
         if (body)
             record.SetData(*body);
         else
@@ -234,9 +258,12 @@ bool UserSerialize::DeserializeCloudData(std::string_view json) {
 }
 
 void UserSerialize::SetRestoreData(const RestoreData& loadData) {
+    const Platform::Preferences::Batch whole(preferences());
     SetData<ClubData>(loadData.ClubData);
     SetData<DecoData>(loadData.DecoData);
-    CheckData<UserData>().m_data.m_isNoAds = loadData.IsNoAds;
+    UserData::Data user = CheckData<UserData>().m_data;
+    user.m_isNoAds = loadData.IsNoAds;
+    SetData<UserData>(user);
 }
 
 bool UserSerialize::SetRestoreData(std::string_view json) {

@@ -30,6 +30,9 @@ struct RestoreData {
 /// cloud, where all ten travel as one. A store is made for one task and dropped; a save is
 ///
 ///     UserSerialize().SetData<ClubData>(body);
+///
+/// A write reaches the disk at once, but while a `Platform::Preferences::Batch` is open (every frame holds one) it
+/// waits for the end of the outermost, so that the records that one action changes are stored in one transaction.
 class UserSerialize {
 public:
     /// The record's body; its defaults when the store has not read or been given it.
@@ -38,7 +41,7 @@ public:
         return CheckData<Record>().m_data;
     }
 
-    /// Merges the body into the record and has it on disk before returning.
+    /// Merges the body into the record and writes it.
     template <UserSerializeData Record>
     void SetData(const typename Record::Data& data) {
         CheckData<Record>().SetData(data);
@@ -46,11 +49,11 @@ public:
     }
 
     /// Reads the stored record, merges it onto today's defaults and writes it back. A record that is not stored keeps
-    /// its defaults, unwritten; so does one that cannot be read, whose text is first kept under its key plus
-    /// ".unreadable".
+    /// its defaults, unwritten. The text of one that cannot be read whole (damaged, or with list entries that cannot
+    /// be placed) is first kept under its key plus ".unreadable", once; what could be read of it, or else its
+    /// defaults, is written in its place.
     void ReadData(eDataKeyIndex key);
     void ReadAllData();
-    /// Has the record on disk before returning.
     void WriteData(eDataKeyIndex key);
     void WriteAllData();
     /// Forgets every record that the store has read or been given.
@@ -66,7 +69,7 @@ public:
     std::string GetParseCloudDataToString() { return SerializeCloudData(); }
     [[nodiscard]] bool DeserializeCloudData(std::string_view json);
 
-    /// Takes restored purchases in. The no-adverts flag is written by the next save of the user record.
+    /// Takes restored purchases in, and writes the three records that hold them in one transaction.
     void SetRestoreData(const RestoreData& loadData);
     /// False, with nothing changed, when the text is no whole `RestoreData`.
     [[nodiscard]] bool SetRestoreData(std::string_view json);

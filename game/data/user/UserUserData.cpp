@@ -7,6 +7,8 @@
 #include "game/data/user/Counters.h"
 #include "game/data/user/User.h"
 #include "game/foundation/messages/RefreshMessages.h"
+#include "platform/Preferences.h"
+#include "platform/Services.h"
 
 namespace Glimmerstep {
 
@@ -42,6 +44,48 @@ void UserUserData::IncreaseGold(const BigInt& gold) {
 void UserUserData::DecreaseGold(const BigInt& gold) {
     if (gold > 0 && IsDecreaseGold(gold))
         changeGold(m_gold - gold);
+}
+
+namespace {
+constexpr std::string_view kHeldGoldKey = "HeldGold";
+} // namespace
+
+BigInt UserUserData::heldGold() {
+    return BigInt::tryParse(platform().preferences().getString(kHeldGoldKey, "0")).value_or(BigInt(0));
+}
+
+void UserUserData::setHeldGold(const BigInt& gold) {
+    Platform::Preferences& preferences = platform().preferences();
+    if (gold > 0)
+        preferences.setString(kHeldGoldKey, gold.toString());
+    else if (preferences.hasKey(kHeldGoldKey))
+        preferences.deleteKey(kHeldGoldKey);
+}
+
+void UserUserData::holdGold(const BigInt& gold) {
+    if (gold <= 0 || !IsDecreaseGold(gold))
+        return;
+    const Platform::Preferences::Batch whole(platform().preferences());
+    setHeldGold(heldGold() + gold);
+    DecreaseGold(gold);
+}
+
+void UserUserData::returnHeldGold(const BigInt& gold) {
+    const Platform::Preferences::Batch whole(platform().preferences());
+    const BigInt held = heldGold();
+    setHeldGold(held > gold ? held - gold : BigInt(0));
+    IncreaseGold(gold);
+}
+
+void UserUserData::spendHeldGold(const BigInt& gold) {
+    const BigInt held = heldGold();
+    setHeldGold(held > gold ? held - gold : BigInt(0));
+    platform().preferences().flushSoon();
+}
+
+void UserUserData::returnAllHeldGold() {
+    if (const BigInt held = heldGold(); held > 0)
+        returnHeldGold(held);
 }
 
 void UserUserData::changeGold(BigInt gold) {

@@ -20,6 +20,14 @@ public:
     bool IsDecreaseGold(const BigInt& gold) const { return m_gold >= gold; }
     /// Takes nothing when the wallet holds less.
     void DecreaseGold(const BigInt& gold);
+    /// Gold taken for goods that are handed over later (a stage's boosts, as the stage starts). It is kept under a key
+    /// of its own, written with the wallet, so that a game that ends first gives it back at its next start.
+    void holdGold(const BigInt& gold);
+    void returnHeldGold(const BigInt& gold);
+    /// The goods are handed over.
+    void spendHeldGold(const BigInt& gold);
+    /// What a game that ended left held.
+    void returnAllHeldGold();
 
     static int MaxHeart();
     int Heart() const { return m_data.m_heart; }
@@ -66,6 +74,8 @@ private:
         SaveData();
     }
     void changeGold(BigInt gold);
+    static BigInt heldGold();
+    static void setHeldGold(const BigInt& gold);
     void changeHeart(int heart);
     void changeStar(int star);
 

@@ -100,6 +100,7 @@ void UILobbyBottom::startGoldBoost() {
     User::Instance().userUserData().setIsGoldBoosting(true);
     GameSchedulerManager::Instance().CreateGoldBoostScheduleWork(now);
     GameSchedulerManager::Instance().CreateGoldBoostIntervalScheduleWork(now);
+    GameSchedulerManager::Instance().saveWorks();
     UILobby::current().showGoldBoost(eGoldBoostAnimationName::Start);
     setActiveBoostButton(false);
 }

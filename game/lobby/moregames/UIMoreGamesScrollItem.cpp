@@ -61,6 +61,7 @@ void UIMoreGamesRewardScrollItem::onClick() {
     if (!coolDown()) {
         acquireRewardItem();
         GameSchedulerManager::Instance().CreateMoreGameScheduleWork(*m_moreGamesRow, wallClock().now());
+        GameSchedulerManager::Instance().saveWorks();
     }
     UIMoreGamesScrollItem::onClick();
 }

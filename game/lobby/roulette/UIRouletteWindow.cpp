@@ -16,6 +16,7 @@
 #include "game/ui/shop/eShopString.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Glimmerstep {
 
@@ -52,19 +53,32 @@ void UIRouletteWindow::activeButton(eButtonIndex index) {
     if (index == eButtonIndex::None)
         m_comeBack->setText(StringHelper::get(eShopString::ComeBackAt,
                                               Culture::formatDateTime(spins().lastRouletteDay(), kTimeOfDayPattern)));
-    m_spinsLeft->setText(StringHelper::get(eShopString::SpinsLeft, std::max(0, spins().rouletteCount())));
+    const int spinsLeft = spins().rouletteCount() - (m_isSpinning ? 1 : 0);
+    m_spinsLeft->setText(StringHelper::get(eShopString::SpinsLeft, std::max(0, spinsLeft)));
 }
 
 Button& UIRouletteWindow::stopButton() const {
     return *m_buttons[static_cast<std::size_t>(eButtonIndex::Stop)];
 }
 
+void UIRouletteWindow::onClose(Action lastCallback) {
+    if (!isClosing())
+        paySpin();
+    GameUIWindow::onClose(std::move(lastCallback));
+}
+
 void UIRouletteWindow::onRun() {
     m_roulette->run();
-    spins().setRouletteCount(spins().rouletteCount() - 1);
+    m_isSpinning = true;
     activeButton(eButtonIndex::Stop);
-    postMsg<MsgLobbySideRefresh>();
     startRoutine(coDelay());
+}
+
+void UIRouletteWindow::paySpin() {
+    if (!std::exchange(m_isSpinning, false))
+        return;
+    spins().setRouletteCount(spins().rouletteCount() - 1);
+    postMsg<MsgLobbySideRefresh>();
 }
 
 Routine UIRouletteWindow::coDelay() {
@@ -79,6 +93,7 @@ void UIRouletteWindow::onStop() {
     Console::trace("Roulette select id : {0}", id);
     Console::trace("Roulette select index : {0}", id - 1);
     m_roulette->stop(id - 1, [this, id] {
+        paySpin();
         checkButtonState();
         checkGiveItem(id);
     });

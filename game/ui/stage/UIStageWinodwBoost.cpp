@@ -44,9 +44,9 @@ void UIStageWindowBoostButton::equipBlock(bool equip) {
         return GameUIManager::Instance().openNotEnoughMessageWindow(UINotEnoughMessageWindowCreateData::eType::Gold);
     m_imgEquipBg->setActive(equip);
     if (equip)
-        wallet().DecreaseGold(price);
+        wallet().holdGold(price);
     else
-        wallet().IncreaseGold(price);
+        wallet().returnHeldGold(price);
 }
 
 void UIStageWinodwBoost::initialize(int stageTableId) {
@@ -74,6 +74,7 @@ void UIStageWinodwBoost::handOver(PlayLoadSceneData& play) {
             play.boostPrice += button->boostItem().boostBlockPrice;
         }
     }
+    wallet().spendHeldGold(play.boostPrice);
 }
 
 void UIStageWinodwBoost::Dispose() {

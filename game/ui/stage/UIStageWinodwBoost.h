@@ -14,7 +14,8 @@ struct UIStageWindowBoostButtonCreateData : UIButtonCreateData {
     BoostItemShopRow::BoostItem boostItem;
 };
 
-/// One boost. Switching it on takes its price, and switching it off gives that back.
+/// One boost. Switching it on takes its price, and switching it off gives that back; until the stage starts, the price
+/// is held (`UserUserData::holdGold`), so that a game that ends meanwhile gives it back too.
 class UIStageWindowBoostButton final : public UIButton {
 public:
     static void build(Object& root);

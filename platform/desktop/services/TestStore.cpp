@@ -3,24 +3,41 @@
 #include "platform/desktop/services/JsonFile.h"
 #include "platform/services/ServiceScreens.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cstdint>
+#include <random>
 
 namespace Platform {
 
 namespace {
 
 constexpr const char* kUnconsumedKey = "unconsumed";
+constexpr const char* kOrderKey = "order";
+constexpr const char* kProductKey = "product";
 
-std::vector<std::string> readUnconsumed(const std::filesystem::path& file) {
+std::string newOrderId() {
+    std::random_device source;
+    std::uniform_int_distribution<std::uint32_t> word;
+    return fmt::format("{:08x}{:08x}{:08x}{:08x}", word(source), word(source), word(source), word(source));
+}
+
+/// Earlier files list bare product ids, which get an order id now.
+std::vector<Order> readUnconsumed(const std::filesystem::path& file, bool& hasNewIds) {
     nlohmann::json record = readJsonObject(file);
-    std::vector<std::string> productIds;
-    for (const nlohmann::json& id : record[kUnconsumedKey]) {
-        if (id.is_string())
-            productIds.push_back(id.get<std::string>());
+    std::vector<Order> orders;
+    for (const nlohmann::json& entry : record[kUnconsumedKey]) {
+        if (entry.is_string()) {
+            orders.push_back({newOrderId(), entry.get<std::string>()});
+            hasNewIds = true;
+        } else if (entry.is_object() && entry.value(kOrderKey, nlohmann::json()).is_string() &&
+                   entry.value(kProductKey, nlohmann::json()).is_string()) {
+            orders.push_back({entry[kOrderKey].get<std::string>(), entry[kProductKey].get<std::string>()});
+        }
     }
-    return productIds;
+    return orders;
 }
 
 } // namespace
@@ -34,10 +51,13 @@ void TestStore::start(std::vector<Product> products, StoreEvents events) {
     m_events = std::move(events);
     m_events.initialized(*this);
 
-    const std::vector<std::string> leftOver = readUnconsumed(m_file);
+    bool hasNewIds = false;
+    const std::vector<Order> leftOver = readUnconsumed(m_file, hasNewIds);
     m_unconsumed = leftOver;
-    for (const std::string& productId : leftOver)
-        deliver(productId);
+    if (hasNewIds)
+        save();
+    for (const Order& order : leftOver)
+        deliver(order);
 }
 
 void TestStore::purchase(const std::string& productId) {
@@ -58,22 +78,26 @@ void TestStore::purchase(const std::string& productId) {
 }
 
 void TestStore::confirm(const std::string& productId) {
-    m_unconsumed.push_back(productId);
+    const Order order{newOrderId(), productId};
+    m_unconsumed.push_back(order);
     if (save())
-        return deliver(productId);
+        return deliver(order);
     m_unconsumed.pop_back();
     m_events.purchaseFailed(productId, PurchaseFailure::PaymentDeclined);
 }
 
-void TestStore::deliver(const std::string& productId) {
-    if (m_events.purchased(productId) == PurchaseProcessing::Pending)
+void TestStore::deliver(const Order& order) {
+    if (m_events.purchased(order) == PurchaseProcessing::Pending)
         return;
-    m_unconsumed.erase(std::ranges::find(m_unconsumed, productId));
+    std::erase_if(m_unconsumed, [&](const Order& unconsumed) { return unconsumed.id == order.id; });
     save();
 }
 
 bool TestStore::save() const {
-    return writeJsonFile(m_file, {{kUnconsumedKey, m_unconsumed}});
+    nlohmann::json orders = nlohmann::json::array();
+    for (const Order& order : m_unconsumed)
+        orders.push_back({{kOrderKey, order.id}, {kProductKey, order.productId}});
+    return writeJsonFile(m_file, {{kUnconsumedKey, orders}});
 }
 
 } // namespace Platform

@@ -79,6 +79,19 @@ TEST_F(GameSchedulerTest, AStartSavedWithoutItsOffsetIsATimeOnThePlayersClock) {
     EXPECT_EQ(Culture::formatInvariantDateTime(heartWork()->StartTime()), "2027-03-28T01:58:20+01:00");
 }
 
+TEST_F(GameSchedulerTest, AHeartRechargedBeforeAKillIsNotRechargedAgain) {
+    setHearts(1);
+    quitAndRestart(0s);
+    runFor(static_cast<float>(heartInterval.count()) + 1);
+    ASSERT_EQ(wallet().Heart(), 2);
+    const TimeSpan remaining = heartWork()->RemainingTime();
+    killAndRestart();
+    EXPECT_EQ(wallet().Heart(), 2);
+    ASSERT_NE(heartWork(), nullptr);
+    // Less the few seconds that the start takes.
+    EXPECT_NEAR(std::chrono::duration<double>(heartWork()->RemainingTime() - remaining).count(), 0, 5);
+}
+
 TEST_F(GameSchedulerTest, RechargeStartsAgainInTheFrameInWhichItEnded) {
     setHearts(1);
     setHearts(heartLimit);

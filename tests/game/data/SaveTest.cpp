@@ -1,5 +1,6 @@
 #include "framework/core/Culture.h"
 #include "framework/tables/AES.h"
+#include "game/data/save/SaveHealth.h"
 #include "game/data/save/UserSerialize.h"
 #include "game/data/tables/GameTableManager.h"
 #include "game/data/tables/StageTables.h"
@@ -15,6 +16,7 @@ namespace Glimmerstep {
 namespace {
 
 using namespace std::chrono_literals;
+using testing::ElementsAre;
 using testing::HasSubstr;
 
 class SaveTest : public FoundationTest {
@@ -179,13 +181,61 @@ TEST_F(SaveTest, AnUnreadableRecordGivesTheDefaultsAndIsKept) {
     EXPECT_EQ(preferences().getString("UserData.unreadable4"), damaged[3]);
     EXPECT_EQ(preferences().getString("UserData.unreadable5"), damaged[4]);
     EXPECT_EQ(preferences().getString("UserData.unreadable6"), damaged[5]);
+}
 
-    user().userStageData().ClearStage(1);
-    storeJson("StageData", R"({"m_stages":[{"m_star":3},{"m_idx":2,"m_star":3}]})");
+TEST_F(SaveTest, AnUnreadableRecordIsToldOfOnceAndWrittenAnewInTheSameCommit) {
+    const std::string damaged = "not a cipher text";
+    preferences().setString("DecoData", damaged);
+    ASSERT_TRUE(preferences().flush());
+    killGame();
+    startGame();
+    EXPECT_THAT(SaveHealth::instance().takeKeptCopies(), ElementsAre(HasSubstr("DecoData.unreadable")));
+    const std::string defaults = Json::write(UserSerialize().GetData<DecoData>());
+    killGame();
+    EXPECT_EQ(preferences().getString("DecoData.unreadable"), damaged);
+    EXPECT_EQ(storedJson("DecoData"), defaults);
+
+    // Nor at the next start, upload or restore.
+    startGame();
+    (void)upload();
+    UserSerialize().ReadAllData();
+    EXPECT_FALSE(SaveHealth::instance().hasKeptCopies());
+
+    // The same text again is kept already.
+    preferences().setString("DecoData", damaged);
     restartGame();
-    EXPECT_FALSE(user().userStageData().IsClearStage(1));
-    EXPECT_EQ(user().userStageData().GetStar(2), 0);
-    EXPECT_TRUE(preferences().hasKey("StageData.unreadable"));
+    EXPECT_FALSE(SaveHealth::instance().hasKeptCopies());
+    EXPECT_FALSE(preferences().hasKey("DecoData.unreadable2"));
+}
+
+TEST_F(SaveTest, AListEntryWithoutItsIdIsDroppedAndTheRestKept) {
+    const auto firstId = [](const auto& entries) { return entryId(entries.front()); };
+    const int stage = firstId(UserSerialize().GetData<StageData>().m_stages);
+    const int item = firstId(UserSerialize().GetData<ItemData>().m_items);
+    const int tutorial = firstId(UserSerialize().GetData<TutorialData>().m_tutorials);
+    const int itemCount = user().userItemData().GetItemCount(static_cast<eItem>(item));
+    // Read as id 0, an entry without one would land on the first item or tutorial where that is their id.
+    const std::string stages = encipher(fmt::format(
+        R"({{"m_stages":[{{"m_star":3,"m_stageClear":true}},{{"m_idx":"{0}","m_star":3}},{{"m_idx":{0},"m_star":2}},7]}})",
+        stage + 1));
+    const std::string items = encipher(R"({"m_items":[{"m_itemCount":0},{"m_idx":null,"m_itemCount":0}]})");
+    const std::string tutorials = encipher(R"({"m_tutorials":[{"m_isClear":true}]})");
+    preferences().setString("StageData", stages);
+    preferences().setString("ItemData", items);
+    preferences().setString("Tutorial", tutorials);
+    restartGame();
+
+    EXPECT_EQ(user().userStageData().GetStar(stage + 1), 2);
+    EXPECT_FALSE(user().userStageData().IsClearStage(stage));
+    EXPECT_EQ(user().userItemData().GetItemCount(static_cast<eItem>(item)), itemCount);
+    EXPECT_FALSE(user().userTutorialData().isClear(tutorial));
+    EXPECT_EQ(preferences().getString("StageData.unreadable"), stages);
+    EXPECT_EQ(preferences().getString("ItemData.unreadable"), items);
+    EXPECT_EQ(preferences().getString("Tutorial.unreadable"), tutorials);
+    EXPECT_EQ(SaveHealth::instance().takeKeptCopies().size(), 3);
+    restartGame();
+    EXPECT_FALSE(SaveHealth::instance().hasKeptCopies());
+    EXPECT_EQ(user().userStageData().GetStar(stage + 1), 2);
 }
 
 TEST_F(SaveTest, AMemberThatARecordLacksTakesItsDefault) {
@@ -316,6 +366,9 @@ TEST_F(SaveTest, RestoredPurchasesAreThoseThatBothSidesHave) {
     restored.IsNoAds = true;
     ASSERT_TRUE(store.SetRestoreData(Json::write(restored)));
     EXPECT_TRUE(store.GetCompareRestoredData(std::nullopt).IsNoAds);
+    // The three records are stored together.
+    EXPECT_THAT(storedJson("UserData"), HasSubstr(R"("m_isNoAds":true)"));
+    EXPECT_THAT(storedJson("DecoData"), HasSubstr(R"({"m_idx":2,"m_isBuy":true})"));
 
     const RestoreData both = store.GetCompareRestoredData(
         RestoreData{.ClubData = {{{2, true, "0", 4}}}, .DecoData = {{{1, true}, {2, false}}}});

@@ -221,6 +221,19 @@ TEST_F(RouletteTest, ClosingInMidSpinForfeitsTheSpinAndEndsItsSound) {
     EXPECT_EQ(user().userRouletteData().rouletteCount(), 2);
 }
 
+// A spin is paid for with its prize, so that a kill while the wheel turns takes neither.
+TEST_F(RouletteTest, AGameKilledInMidSpinKeepsTheSpin) {
+    start();
+    const int spins = user().userRouletteData().rouletteCount();
+    const BigInt gold = wallet().Gold();
+    press("UIRouletteWindow/Run");
+    runFor(0.5f);
+    EXPECT_EQ(textOf("SpinsLeft"), fmt::format("Free spins left: {}", spins - 1));
+    killAndRestart();
+    EXPECT_EQ(user().userRouletteData().rouletteCount(), spins);
+    EXPECT_EQ(wallet().Gold(), gold);
+}
+
 TEST_F(RouletteTest, ASurpriseSectorPaysAnotherSectorsPrizeWithABonus) {
     replaceTable("Roulette", {"1 8 1 50", "2 8 1 50", "3 2 10 1"});
     boot();
@@ -255,7 +268,8 @@ TEST_F(MoreGamesTest, AVisitGivesOneGiftAnHourEvenAcrossARestart) {
     EXPECT_THAT(textOf("Game1/RemainTime"), testing::StartsWith("59:5"));
     screenshot("moregames");
 
-    quitAndRestart(30min);
+    // The wait is stored with the gift, so that even a kill keeps it.
+    killAndRestart(30min);
     open();
     EXPECT_THAT(textOf("Game1/RemainTime"), testing::StartsWith("29:"));
     for (const char* entry : {"Game1", "Game100"}) {

@@ -1,9 +1,13 @@
 #include "game/data/tables/GameTableManager.h"
 #include "game/data/tables/ShopTables.h"
+#include "game/data/user/User.h"
 #include "game/services/InAppManager.h"
 #include "game/services/ads/GameAdsManager.h"
 #include "platform/Files.h"
 #include "tests/game/services/ServicesTest.h"
+
+#include <gtest/gtest-spi.h>
+#include <sqlite3.h>
 
 namespace Glimmerstep {
 namespace {
@@ -94,6 +98,73 @@ TEST_F(PurchasesTest, WhatWasPaidForBeforeACrashIsGrantedFromItsRowByTheNextRun)
     EXPECT_TRUE(wallet().isPurchaseStar());
     EXPECT_TRUE(wallet().isNoAds());
     EXPECT_TRUE(GameAdsManager::Instance().isNoAds());
+}
+
+/// While it lives, the save file takes no other writer.
+class LockedSaves {
+public:
+    explicit LockedSaves(const std::filesystem::path& file) {
+        sqlite3_open(file.c_str(), &m_database);
+        sqlite3_exec(m_database, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr);
+    }
+    LockedSaves(const LockedSaves&) = delete;
+    LockedSaves& operator=(const LockedSaves&) = delete;
+    ~LockedSaves() { sqlite3_close_v2(m_database); }
+
+private:
+    sqlite3* m_database = nullptr;
+};
+
+// The store forgets an order only once it hears that the game has it. When the goods cannot be stored, the store is
+// told that the order is pending; when the store does not hear that the goods are stored, the next start delivers the
+// order again.
+TEST_F(PurchasesTest, AnOrderIsGrantedExactlyOnceWhereverTheGameIsKilled) {
+    const std::filesystem::path storeFile = testPlatform.folder() / "services/store.json";
+    const auto holdings = [] {
+        std::string text =
+            fmt::format("gold {} stars {} hearts {} no adverts {} star pack {} items", wallet().Gold(), wallet().Star(),
+                        wallet().Heart(), wallet().isNoAds(), wallet().isPurchaseStar());
+        for (const eItem item : kItems)
+            text += fmt::format(" {}", User::Instance().userItemData().GetItemCount(item));
+        return text;
+    };
+    const auto hasOrders = [&] {
+        return Platform::readFile(storeFile).value_or("").find("order") != std::string::npos;
+    };
+    for (const int id : {kGoldPack, InAppRow::kStarPack, InAppRow::kNoAds, InAppRow::kItemPackage}) {
+        SCOPED_TRACE(row(id).productId);
+        // The goods cannot be stored.
+        const std::string before = holdings();
+        std::optional<LockedSaves> locked;
+        const Tracked filling;
+        const auto fill = [&] {
+            if (!locked)
+                locked.emplace(testPlatform.folder() / "preferences.db");
+        };
+        User::Instance().balances().changed.connect(filling, [&](const BalanceChange&) { fill(); });
+        GameAdsManager::Instance().adsRemoved.connect(filling, fill);
+        store().buy(row(id).productId, {});
+        EXPECT_NONFATAL_FAILURE(screens.accept(), "Could not save");
+        EXPECT_TRUE(hasOrders());
+        locked.reset();
+        killAndRestart();
+        takeOverScreens();
+        const std::string granted = holdings();
+        EXPECT_NE(granted, before);
+        EXPECT_FALSE(hasOrders());
+
+        // The store does not hear the answer.
+        outside.delivery.stall();
+        store().buy(row(id).productId, {});
+        screens.accept();
+        outside.delivery.resume();
+        const std::string grantedAgain = holdings();
+        EXPECT_TRUE(hasOrders());
+        killAndRestart();
+        takeOverScreens();
+        EXPECT_EQ(holdings(), grantedAgain);
+        EXPECT_FALSE(hasOrders());
+    }
 }
 
 class LateStoreTest : public PurchasesTest {

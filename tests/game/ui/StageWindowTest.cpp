@@ -159,6 +159,7 @@ TEST_F(StageWindowTest, BoostsAreRefundedOnceHoweverTheWindowIsLeft) {
              runtime().setPaused(true);
              killAndRestart();
          }},
+        {"being killed", [this] { killAndRestart(); }},
     };
     user().userClubData().IncreaseGold(1, user().userClubData().GetCurrentMaxGold(1));
     for (const auto& [name, leave] : ways) {
