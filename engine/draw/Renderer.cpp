@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <future>
+#include <string_view>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -60,6 +61,27 @@ SDL_Rect toSdl(const PixelRect& rect) {
     return {rect.corner.x, rect.corner.y, rect.size.x, rect.size.y};
 }
 
+/// From screen points to the pixels of a viewport, which run from its top left.
+Transform pixelsOf(const PixelRect& viewport) {
+    const Vec2 scale = Vec2(viewport.size) / screen().size();
+    return {{scale.x, 0}, {0, -scale.y}, viewport.corner + glm::ivec2(0, viewport.size.y)};
+}
+
+/// Whether the window still holds a frame after it is shown. It does where a rasteriser in software copies each frame
+/// into a window of X11; a graphics card may hand over the buffer that it drew in, and another system may too.
+bool keepsShownFrame(SDL_Renderer& renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(&renderer, &info) != 0 || std::string_view(info.name) != "opengl" ||
+        std::string_view(SDL_GetCurrentVideoDriver()) != "x11")
+        return false;
+    constexpr unsigned kRendererName = 0x1F01;
+    using GetString = const unsigned char* (*)(unsigned);
+    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const auto* name = getString ? reinterpret_cast<const char*>(getString(kRendererName)) : nullptr;
+    const std::string_view rasteriser = name ? name : "";
+    return rasteriser.starts_with("llvmpipe") || rasteriser.starts_with("softpipe");
+}
+
 /// SDL multiplies one format only, whose alpha is where ours is; the order of the colours does not matter.
 void premultiply(void* rgba, int width, int height, int pitch) {
     static_assert(SDL_BYTEORDER == SDL_LIL_ENDIAN);
@@ -89,6 +111,7 @@ Renderer::Renderer(SDL_Window& window) : m_renderer(SDL_CreateRenderer(&window, 
     if (!m_renderer)
         throw Platform::StartupError(fmt::format("The game cannot draw on this display ({}).", SDL_GetError()));
     m_premultiplies = SDL_SetRenderDrawBlendMode(m_renderer.get(), premultipliedBlendMode()) == 0;
+    m_keepsShownFrame = keepsShownFrame(*m_renderer);
     returnFreedImagesToSystem();
 }
 
@@ -99,9 +122,24 @@ glm::ivec2 Renderer::outputSize() const {
 }
 
 bool Renderer::present(const PixelRect& viewport, ImageWait wait) {
-    if (!drawScene(viewport, wait))
+    if (!prepareScene(viewport, wait))
         return false;
+    const Transform toPixels = pixelsOf(viewport);
+    uploadPatches();
+    const glm::ivec2 size = outputSize();
+    const std::span<const PixelRect> changed = m_changes.compare(m_list, toPixels, size, m_contents);
+    if (changed.empty() && !m_isShowDue)
+        return true;
+    if (m_keepsShownFrame) {
+        drawScene(toPixels, changed);
+    } else {
+        SDL_SetRenderDrawColor(m_renderer.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
+        SDL_RenderClear(m_renderer.get());
+        drawScene(toPixels);
+    }
     SDL_RenderPresent(m_renderer.get());
+    m_isShowDue = false;
+    ++m_framesShown;
     return true;
 }
 
@@ -112,7 +150,12 @@ Pixels Renderer::capture(float pixelsPerPoint) {
     Pixels pixels = Pixels::blank(size.x, size.y);
     bool isCaptured = target && SDL_SetRenderTarget(m_renderer.get(), target.get()) == 0;
     if (isCaptured) {
-        drawScene({.size = size}, ImageWait::Wait);
+        const PixelRect viewport{.size = size};
+        prepareScene(viewport, ImageWait::Wait);
+        uploadPatches();
+        SDL_SetRenderDrawColor(m_renderer.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
+        SDL_RenderClear(m_renderer.get());
+        drawScene(pixelsOf(viewport));
         isCaptured = SDL_RenderReadPixels(m_renderer.get(), nullptr, SDL_PIXELFORMAT_RGBA32, pixels.rgba.data(),
                                           pixels.pitch()) == 0;
         SDL_SetRenderTarget(m_renderer.get(), nullptr);
@@ -122,24 +165,48 @@ Pixels Renderer::capture(float pixelsPerPoint) {
     return pixels;
 }
 
-bool Renderer::drawScene(const PixelRect& viewport, ImageWait wait) {
-    const Vec2 scale = Vec2(viewport.size) / screen().size();
-    m_list.gatherScene(scale.y);
+bool Renderer::prepareScene(const PixelRect& viewport, ImageWait wait) {
+    m_list.gatherScene(float(viewport.size.y) / screen().size().y);
     ++m_frame;
     chooseImageSize(viewport);
     readNewImages();
     if (m_isAwaitingImages || m_scenesSeen != world().scenesLoaded())
         readAhead();
     m_isAwaitingImages = !uploadReadImages(wait);
-    if (m_isAwaitingImages)
-        return false;
+    return !m_isAwaitingImages;
+}
 
-    SDL_SetRenderDrawColor(m_renderer.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
-    SDL_RenderClear(m_renderer.get());
-    const Transform toPixels{{scale.x, 0}, {0, -scale.y}, viewport.corner + glm::ivec2(0, viewport.size.y)};
+void Renderer::drawScene(const Transform& toPixels) {
     for (const DrawList::Batch& batch : m_list.batches())
         drawBatch(batch, toPixels);
-    return true;
+}
+
+/// Each area is cleared and drawn again, and nothing outside it changes.
+void Renderer::drawScene(const Transform& toPixels, std::span<const PixelRect> areas) {
+    for (const PixelRect& area : areas) {
+        const SDL_Rect clip = toSdl(area);
+        SDL_RenderSetClipRect(m_renderer.get(), &clip);
+        SDL_SetRenderDrawBlendMode(m_renderer.get(), SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(m_renderer.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
+        SDL_RenderFillRect(m_renderer.get(), &clip);
+        for (const DrawList::Batch& batch : m_list.batches())
+            drawBatch(batch, toPixels, &area);
+    }
+    SDL_RenderSetClipRect(m_renderer.get(), nullptr);
+}
+
+void Renderer::uploadPatches() {
+    m_contents.clear();
+    for (const DrawList::Batch& batch : m_list.batches()) {
+        std::uint64_t content = 0;
+        if (batch.texture) {
+            Upload& upload = m_uploads[batch.texture];
+            if (upload.handle)
+                uploadNewPatches(*batch.texture, upload);
+            content = upload.handle ? upload.serial << 32 | upload.patchCount : 1;
+        }
+        m_contents.push_back(content);
+    }
 }
 
 void Renderer::chooseImageSize(const PixelRect& viewport) {
@@ -185,7 +252,7 @@ Renderer::Upload& Renderer::enlist(const TexturePtr& texture) {
     if (texture->hasImage())
         upload.reading = std::async(std::launch::async, readImage, texture, m_readsHalfSize, m_premultiplies);
     else
-        upload.handle = this->upload(*texture, nullptr);
+        setUploaded(upload, this->upload(*texture, nullptr));
     return upload;
 }
 
@@ -201,7 +268,7 @@ bool Renderer::uploadReadImages(ImageWait wait) {
         if (!shared)
             continue;
         if (isRead || (isWanted && wait == ImageWait::Wait))
-            upload.handle = this->upload(*shared, upload.reading.get().get());
+            setUploaded(upload, this->upload(*shared, upload.reading.get().get()));
         else
             isComplete = isComplete && !isWanted;
     }
@@ -244,6 +311,11 @@ SdlPtr<SDL_Texture> Renderer::upload(const Texture& texture, const SDL_Surface* 
     return handle;
 }
 
+void Renderer::setUploaded(Upload& upload, SdlPtr<SDL_Texture> handle) {
+    upload.handle = std::move(handle);
+    upload.serial = ++m_uploadsMade;
+}
+
 void Renderer::uploadNewPatches(const Texture& texture, Upload& upload) {
     for (const Texture::Patch& patch : texture.patches().subspan(upload.patchCount))
         write(*upload.handle, patch.area.corner, patch.pixels());
@@ -257,13 +329,12 @@ void Renderer::write(SDL_Texture& handle, glm::ivec2 corner, Pixels pixels) cons
     SDL_UpdateTexture(&handle, &area, pixels.rgba.data(), pixels.pitch());
 }
 
-void Renderer::drawBatch(const DrawList::Batch& batch, const Transform& toPixels) {
+void Renderer::drawBatch(const DrawList::Batch& batch, const Transform& toPixels, const PixelRect* area) {
     SDL_Texture* texture = nullptr;
     if (batch.texture) {
-        Upload& upload = m_uploads[batch.texture];
+        const Upload& upload = m_uploads[batch.texture];
         if (!upload.handle)
             return;
-        uploadNewPatches(*batch.texture, upload);
         texture = upload.handle.get();
     }
 
@@ -273,12 +344,24 @@ void Renderer::drawBatch(const DrawList::Batch& batch, const Transform& toPixels
         if (m_premultiplies)
             vertex.color = premultiplied(vertex.color, std::exchange(vertex.blend, Blend::Normal));
     }
-    for (auto run = batch.indices.begin(); run != batch.indices.end();) {
-        const Blend blend = m_vertices[*run].blend;
-        const auto end = std::find_if(run, batch.indices.end(), [&](int i) { return m_vertices[i].blend != blend; });
-        submit(texture, blend, {run, end});
-        run = end;
+    m_indices.clear();
+    Blend runBlend = Blend::Normal;
+    for (std::size_t i = 0; i + 2 < batch.indices.size(); i += 3) {
+        const int* triangle = &batch.indices[i];
+        const std::array corners{m_vertices[triangle[0]].position, m_vertices[triangle[1]].position,
+                                 m_vertices[triangle[2]].position};
+        if (area && !FrameChanges::mayTouch(corners, *area))
+            continue;
+        const Blend blend = m_vertices[triangle[0]].blend;
+        if (blend != runBlend && !m_indices.empty()) {
+            submit(texture, runBlend, m_indices);
+            m_indices.clear();
+        }
+        runBlend = blend;
+        m_indices.insert(m_indices.end(), triangle, triangle + 3);
     }
+    if (!m_indices.empty())
+        submit(texture, runBlend, m_indices);
 }
 
 void Renderer::submit(SDL_Texture* texture, Blend blend, std::span<const int> indices) {

@@ -5,6 +5,7 @@
 #include "engine/host/Window.h"
 #include "engine/scene/Screen.h"
 #include "engine/scene/World.h"
+#include "game/foundation/Names.h"
 #include "game/scenes/GameSceneManager.h"
 #include "game/scenes/UILoading.h"
 #include "platform/Services.h"
@@ -197,6 +198,61 @@ void MovesInAWindow(benchmark::State& state) {
     game.requireNoErrors();
 }
 BENCHMARK(MovesInAWindow)->Iterations(1)->Unit(benchmark::kSecond);
+
+/// Steps the run at the game's own pace on the wall clock, and keeps what those frames cost the whole process (the
+/// graphics driver's threads with ours) as a share of one core.
+class PacedFrames {
+public:
+    void run(Driver& game, float seconds) {
+        const int frames = static_cast<int>(seconds / Driver::kFrameSeconds);
+        auto due = std::chrono::steady_clock::now();
+        for (int frame = 0; frame < frames; ++frame) {
+            std::this_thread::sleep_until(due += kFrame);
+            game.runtime().step(Driver::kFrameSeconds);
+        }
+    }
+
+    void measure(benchmark::State& state, Driver& game, const std::string& name) {
+        constexpr float kSettleSeconds = 1;
+        constexpr float kMeasuredSeconds = 3;
+        run(game, kSettleSeconds);
+        const Stopwatch watch;
+        run(game, kMeasuredSeconds);
+        const double wall = watch.wallMilliseconds();
+        state.counters[name + "_core_pct"] = 100 * watch.processCpuMilliseconds() / wall;
+        state.counters[name + "_game_thread_pct"] = 100 * watch.cpuMilliseconds() / wall;
+        state.counters[name + "_fps"] = kMeasuredSeconds / Driver::kFrameSeconds * 1000 / wall;
+    }
+};
+
+/// What each screen costs the processor while nothing is done on it, at 60 frames a second in a window of 720 x 1280
+/// pixels: `<screen>_core_pct` is the processor time of all the threads, the graphics driver's too, in % of one core;
+/// `<screen>_game_thread_pct` that of the game's own thread; `<screen>_fps` the frames that the loop kept up.
+/// The stage is measured before its hint shows, and the window over the lobby is the options.
+void ScreensAtRest(benchmark::State& state) {
+    const std::unique_ptr<Window> window = openEmptyWindow(state);
+    if (!window)
+        return;
+    Veteran game;
+    screen().setDisplay(window.get());
+    PacedFrames frames;
+    for ([[maybe_unused]] const auto iteration : state) {
+        frames.measure(state, game, "title");
+        game.goToLobby();
+        frames.measure(state, game, "lobby");
+        game.press("Options");
+        game.waitForWindow(eWindow::Option);
+        frames.measure(state, game, "window_over_lobby");
+        game.pressKey(Key::Back);
+        game.goToWorldMap();
+        frames.measure(state, game, "world_map");
+        game.beginStage(1);
+        frames.measure(state, game, "stage_waiting");
+    }
+    screen().setDisplay(nullptr);
+    game.requireNoErrors();
+}
+BENCHMARK(ScreensAtRest)->Iterations(1)->Unit(benchmark::kSecond);
 
 } // namespace
 } // namespace Glimmerstep
