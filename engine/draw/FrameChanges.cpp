@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <limits>
+#include <optional>
 
 namespace Engine {
 namespace {
@@ -44,6 +45,71 @@ PixelSpan spanOf(std::span<const Vec2, 3> corners) {
             glm::ivec2(glm::ceil(glm::clamp(high, -kFar, kFar))) + 1};
 }
 
+Rect boundsOf(std::span<const Vec2> points) {
+    Rect bounds{points.front(), points.front()};
+    for (const Vec2 point : points.subspan(1))
+        bounds = {glm::min(bounds.min, point), glm::max(bounds.max, point)};
+    return bounds;
+}
+
+float cross(Vec2 a, Vec2 b) {
+    return a.x * b.y - a.y * b.x;
+}
+
+/// Whether the rectangle lies wholly within the convex polygon, whichever way round its corners go.
+bool isInside(std::span<const Vec2> polygon, const Rect& rect) {
+    float turn = 0;
+    for (std::size_t i = 0; i < polygon.size(); ++i)
+        turn += cross(polygon[i], polygon[(i + 1) % polygon.size()]);
+    if (turn == 0)
+        return false;
+    const std::array points{rect.min, Vec2(rect.max.x, rect.min.y), rect.max, Vec2(rect.min.x, rect.max.y)};
+    for (std::size_t i = 0; i < polygon.size(); ++i) {
+        const Vec2 from = polygon[i];
+        const Vec2 edge = polygon[(i + 1) % polygon.size()] - from;
+        for (const Vec2 point : points)
+            if (cross(edge, point - from) * turn < 0)
+                return false;
+    }
+    return true;
+}
+
+/// The least and greatest x of the convex polygon between two heights, if it reaches between them.
+std::optional<std::pair<float, float>> spanInBand(std::span<const Vec2> polygon, float top, float bottom) {
+    float least = std::numeric_limits<float>::infinity();
+    float greatest = -least;
+    const auto take = [&](float x) {
+        least = std::min(least, x);
+        greatest = std::max(greatest, x);
+    };
+    for (std::size_t i = 0; i < polygon.size(); ++i) {
+        const Vec2 from = polygon[i];
+        const Vec2 to = polygon[(i + 1) % polygon.size()];
+        if (from.y >= top && from.y <= bottom)
+            take(from.x);
+        for (const float height : {top, bottom})
+            if ((from.y - height) * (to.y - height) < 0)
+                take(glm::mix(from.x, to.x, (height - from.y) / (to.y - from.y)));
+    }
+    if (!(least <= greatest))
+        return std::nullopt;
+    return std::pair(least, greatest);
+}
+
+/// The map from pixels to texture coordinates that the polygon's corners follow, if there is one.
+std::optional<Transform> affineUv(std::span<const Vec2> points, std::span<const Vec2> uvs) {
+    const glm::mat2 sides(points[1] - points[0], points[2] - points[0]);
+    if (std::abs(glm::determinant(sides)) < 1e-3f)
+        return std::nullopt;
+    const glm::mat2 map = glm::mat2(uvs[1] - uvs[0], uvs[2] - uvs[0]) * glm::inverse(sides);
+    const Transform toUv{map[0], map[1], uvs[0] - map * points[0]};
+    constexpr float kTolerance = 1e-4f;
+    for (std::size_t i = 3; i < points.size(); ++i)
+        if (glm::any(glm::greaterThan(glm::abs(toUv(points[i]) - uvs[i]), Vec2(kTolerance))))
+            return std::nullopt;
+    return toUv;
+}
+
 int areaOf(const PixelRect& rect) {
     return rect.size.x * rect.size.y;
 }
@@ -55,44 +121,110 @@ PixelRect unionOf(const PixelRect& a, const PixelRect& b) {
 
 } // namespace
 
+Opacity::Opacity(const std::uint8_t* rgba, int width, int height, int pitch)
+    : m_size(width, height), m_blocks((m_size + kBlockTexels - 1) / kBlockTexels),
+      m_clearBefore(std::size_t(m_blocks.x + 1) * (m_blocks.y + 1), 0) {
+    std::vector<bool> isClear(std::size_t(m_blocks.x) * m_blocks.y, false);
+    for (int y = 0; y < height; ++y) {
+        const std::uint8_t* row = rgba + std::ptrdiff_t(y) * pitch;
+        for (int x = 0; x < width; ++x)
+            if (row[x * 4 + 3] != 255)
+                isClear[std::size_t(y / kBlockTexels) * m_blocks.x + x / kBlockTexels] = true;
+    }
+    const int stride = m_blocks.x + 1;
+    for (int y = 0; y < m_blocks.y; ++y)
+        for (int x = 0; x < m_blocks.x; ++x)
+            m_clearBefore[std::size_t(y + 1) * stride + x + 1] =
+                int(isClear[std::size_t(y) * m_blocks.x + x]) + m_clearBefore[std::size_t(y) * stride + x + 1] +
+                m_clearBefore[std::size_t(y + 1) * stride + x] - m_clearBefore[std::size_t(y) * stride + x];
+}
+
+/// A texel more all round, which filtering reaches.
+bool Opacity::isOpaque(const Rect& uv) const {
+    if (m_blocks.x == 0 || m_blocks.y == 0)
+        return false;
+    const Vec2 low = glm::min(uv.min, uv.max) * Vec2(m_size);
+    const Vec2 high = glm::max(uv.min, uv.max) * Vec2(m_size);
+    const glm::ivec2 first = glm::clamp(glm::ivec2(glm::floor(low)) - 1, glm::ivec2(0), m_size - 1) / kBlockTexels;
+    const glm::ivec2 last = glm::clamp(glm::ivec2(glm::ceil(high)) + 1, glm::ivec2(0), m_size - 1) / kBlockTexels + 1;
+    const int stride = m_blocks.x + 1;
+    const auto at = [&](int x, int y) { return m_clearBefore[std::size_t(y) * stride + x]; };
+    return at(last.x, last.y) - at(first.x, last.y) - at(last.x, first.y) + at(first.x, first.y) == 0;
+}
+
+bool FrameChanges::isCovered(const PixelRect& area) const {
+    const glm::ivec2 first = area.corner / kCellPixels;
+    const glm::ivec2 last = (area.corner + area.size - 1) / kCellPixels;
+    if (m_covered.size() != std::size_t(m_gridSize.x) * m_gridSize.y || glm::any(glm::lessThan(first, glm::ivec2(0))) ||
+        glm::any(glm::greaterThanEqual(last, m_gridSize)))
+        return false;
+    for (int y = first.y; y <= last.y; ++y)
+        for (int x = first.x; x <= last.x; ++x)
+            if (!m_covered[std::size_t(y) * m_gridSize.x + x])
+                return false;
+    return true;
+}
+
 bool FrameChanges::mayTouch(std::span<const Vec2, 3> corners, const PixelRect& area) {
     const PixelSpan span = spanOf(corners);
     return glm::all(glm::lessThan(span.first, area.corner + area.size)) &&
            glm::all(glm::greaterThanEqual(span.last, area.corner));
 }
 
-std::span<const PixelRect> FrameChanges::compare(const DrawList& list, const Transform& toPixels, glm::ivec2 outputSize,
-                                                 std::span<const std::uint64_t> contentOf) {
+struct FrameChanges::Polygon {
+    static constexpr std::size_t kMostCorners = 16;
+
+    std::array<Vec2, kMostCorners> corners;
+    std::array<Vec2, kMostCorners> uvs;
+    std::size_t count = 0;
+    std::uint64_t digest = 0;
+    /// Whether its colours are opaque and drawn over what lies below.
+    bool isOpaque = true;
+
+    void push(const DrawList::PackedVertex& corner, Vec2 pixel) {
+        corners[count] = pixel;
+        uvs[count++] = corner.uv;
+        digest = fold(digest, digestOf(corner));
+        isOpaque = isOpaque && corner.color.a == 255 && corner.blend == Blend::Normal;
+    }
+    std::span<const Vec2> points() const { return std::span(corners).first(count); }
+};
+
+std::span<const PixelRect> FrameChanges::compare(const DrawList& list, const Transform& toPixels,
+                                                 glm::ivec2 outputSize, std::span<const Content> contents) {
     std::uint64_t placement =
         fold(fold(fold(fold(0, Vec2(outputSize)), toPixels.xAxis), toPixels.yAxis), toPixels.origin);
     const bool isPlacedAsBefore = std::exchange(m_placement, placement) == placement;
     m_outputSize = glm::max(outputSize, 0);
     m_gridSize = (m_outputSize + kCellPixels - 1) / kCellPixels;
-    m_newCells.assign(std::size_t(m_gridSize.x) * m_gridSize.y, kEmptyCell);
+    m_building.assign(std::size_t(m_gridSize.x) * m_gridSize.y, Cell{.digest = kEmptyCell});
 
     const std::span batches = list.batches();
     for (std::size_t b = 0; b < batches.size(); ++b) {
         const DrawList::Batch& batch = batches[b];
-        const std::uint64_t content = b < contentOf.size() ? contentOf[b] : 0;
-        for (std::size_t i = 0; i + 2 < batch.indices.size(); i += 3) {
-            std::uint64_t digest = content;
-            std::array<Vec2, 3> corners;
-            for (int k = 0; k < 3; ++k) {
-                const DrawList::PackedVertex& corner = batch.vertices[batch.indices[i + k]];
-                digest = fold(digest, digestOf(corner));
-                corners[k] = toPixels(corner.position);
-            }
-            const PixelSpan span = spanOf(corners);
-            const glm::ivec2 first = glm::max(span.first, 0) / kCellPixels;
-            const glm::ivec2 last = glm::min(span.last, m_outputSize - 1) / kCellPixels;
-            for (int y = first.y; y <= last.y; ++y) {
-                std::uint64_t* row = m_newCells.data() + std::size_t(y) * m_gridSize.x;
-                for (int x = first.x; x <= last.x; ++x)
-                    row[x] = fold(row[x], digest);
-            }
+        const Content content = b < contents.size() ? contents[b] : Content{};
+        const auto corner = [&](std::size_t i) -> const DrawList::PackedVertex& {
+            return batch.vertices[batch.indices[i]];
+        };
+        // A polygon is a fan of triangles, each of which begins where the first did and goes on from the last.
+        for (std::size_t i = 0; i + 2 < batch.indices.size();) {
+            Polygon polygon{.digest = content.version};
+            for (int k = 0; k < 3; ++k)
+                polygon.push(corner(i + k), toPixels(corner(i + k).position));
+            for (i += 3; i + 2 < batch.indices.size() && polygon.count < Polygon::kMostCorners &&
+                         batch.indices[i] == batch.indices[i - 3] && batch.indices[i + 1] == batch.indices[i - 1];
+                 i += 3)
+                polygon.push(corner(i + 2), toPixels(corner(i + 2).position));
+            add(polygon, content);
         }
     }
 
+    m_newCells.resize(m_building.size());
+    m_covered.resize(m_building.size());
+    for (std::size_t cell = 0; cell < m_building.size(); ++cell) {
+        m_newCells[cell] = m_building[cell].digest;
+        m_covered[cell] = m_building[cell].isCovered;
+    }
     m_rects.clear();
     if (!isPlacedAsBefore || m_cells.size() != m_newCells.size()) {
         if (glm::all(glm::greaterThan(m_outputSize, glm::ivec2(0))))
@@ -103,6 +235,50 @@ std::span<const PixelRect> FrameChanges::compare(const DrawList& list, const Tra
     }
     std::swap(m_cells, m_newCells);
     return m_rects;
+}
+
+/// Folds the polygon into each cell that it may touch. Where it hides all that lies below, the cell begins anew with it.
+void FrameChanges::add(const Polygon& polygon, const Content& content) {
+    const std::span<const Vec2> points = polygon.points();
+    const bool mayHide = polygon.isOpaque && (content.isPlain || content.opacity);
+    const std::optional<Transform> toUv = mayHide && !content.isPlain ? affineUv(points, std::span(polygon.uvs).first(polygon.count))
+                                                                         : std::nullopt;
+    const auto hides = [&](const Rect& cell) {
+        if (!mayHide || !isInside(points, cell))
+            return false;
+        if (content.isPlain)
+            return true;
+        if (!toUv)
+            return false;
+        Rect uv{(*toUv)(cell.min), (*toUv)(cell.min)};
+        for (const Vec2 point : {Vec2(cell.max.x, cell.min.y), cell.max, Vec2(cell.min.x, cell.max.y)})
+            uv = {glm::min(uv.min, (*toUv)(point)), glm::max(uv.max, (*toUv)(point))};
+        return content.opacity->isOpaque(uv);
+    };
+
+    const Rect bounds = boundsOf(points);
+    const int firstRow = std::max(0, int(std::floor(bounds.min.y - 1)) / kCellPixels);
+    const int lastRow = std::min(m_gridSize.y - 1, int(std::floor(std::min(bounds.max.y + 1, 1e7f))) / kCellPixels);
+    for (int y = firstRow; y <= lastRow; ++y) {
+        const float top = float(y * kCellPixels);
+        const std::optional<std::pair<float, float>> span = spanInBand(points, top - 1, top + kCellPixels + 1);
+        if (!span)
+            continue;
+        const int first = std::max(0, int(std::floor(std::max(span->first - 1, -1e7f))) / kCellPixels);
+        const int last = std::min(m_gridSize.x - 1, int(std::floor(std::min(span->second + 1, 1e7f))) / kCellPixels);
+        Cell* row = m_building.data() + std::size_t(y) * m_gridSize.x;
+        for (int x = first; x <= last; ++x) {
+            // One pixel more all round, for rounding and for the texels that filtering reaches.
+            const Vec2 corner(float(x * kCellPixels), top);
+            Cell& cell = row[x];
+            if (mayHide && hides({corner - 1.0f, corner + float(kCellPixels) + 1.0f})) {
+                cell.digest = fold(kEmptyCell, polygon.digest);
+                cell.isCovered = true;
+            } else {
+                cell.digest = fold(cell.digest, polygon.digest);
+            }
+        }
+    }
 }
 
 /// Runs of changed cells in a row, each joined to the rectangle above it where that spans the same columns.

@@ -8,30 +8,71 @@
 
 namespace Engine {
 
+/// Where an image is wholly opaque, in blocks of a few texels.
+class Opacity {
+public:
+    static constexpr int kBlockTexels = 8;
+
+    /// From rows of `width` pixels of four bytes, the alpha last, `pitch` bytes apart.
+    Opacity(const std::uint8_t* rgba, int width, int height, int pitch);
+
+    /// Whether every texel that lies within such coordinates as `Texture::uvOf` gives is opaque.
+    bool isOpaque(const Rect& uv) const;
+
+private:
+    glm::ivec2 m_size{0};
+    glm::ivec2 m_blocks{0};
+    /// For each block, how many of those above and to the left of it, itself included, are not wholly opaque.
+    std::vector<int> m_clearBefore;
+};
+
 /// Which parts of the window a frame would draw differently from the frame before it.
 ///
-/// The window is cut into square cells. Each cell keeps a digest of the triangles that may touch it, in the order in
-/// which they are drawn, with their corners, colours, blending and their texture's content. A cell whose digest is
-/// the same would show the same pixels, so it need not be drawn again.
+/// The window is cut into square cells. Each cell keeps a digest of the polygons that may touch it, in the order in
+/// which they are drawn, with their corners, colours, blending and their texture's content. A polygon that is opaque
+/// all over a cell hides what lies under it there, so the cell's digest begins anew with it. A cell whose digest is the
+/// same would show the same pixels, so it need not be drawn again.
 class FrameChanges {
 public:
     static constexpr int kCellPixels = 32;
-    /// Beyond this many rectangles, the closest are joined.
-    static constexpr std::size_t kMostRects = 8;
+    /// Beyond this many rectangles, those that join with the fewest new pixels are joined.
+    static constexpr std::size_t kMostRects = 12;
+
+    /// What a batch's texture shows.
+    struct Content {
+        /// Changes whenever what the texture shows does.
+        std::uint64_t version = 0;
+        /// Where its texture is opaque; null where that is not known. A batch with no texture is of plain colours.
+        const Opacity* opacity = nullptr;
+        bool isPlain = false;
+    };
 
     /// Compares the list, as `toPixels` places it in a window of `outputSize` pixels, with the last one compared, and
-    /// keeps it as the last. `contentOf` holds, for each batch, a number that changes whenever what its texture shows
-    /// does. Returns the areas, in pixels from the top left, that cover every changed cell: the whole window when
-    /// anything but the triangles has changed, and none when the frame is the same.
+    /// keeps it as the last. `contents` has one for each batch. Returns the areas, in pixels from the top left, that
+    /// cover every changed cell: the whole window when anything but the polygons has changed, and none when the frame
+    /// is the same.
     std::span<const PixelRect> compare(const DrawList& list, const Transform& toPixels, glm::ivec2 outputSize,
-                                       std::span<const std::uint64_t> contentOf);
+                                       std::span<const Content> contents);
     /// The next frame is then drawn whole.
     void forget() { m_cells.clear(); }
+
+    /// Whether the polygons of the last frame compared hide everything below them all over `area`, so that what lay there
+    /// before does not show.
+    bool isCovered(const PixelRect& area) const;
 
     /// Whether the triangle's corners, in pixels, may touch `area`.
     static bool mayTouch(std::span<const Vec2, 3> corners, const PixelRect& area);
 
 private:
+    struct Polygon;
+    /// A cell, as the polygons so far have drawn it.
+    struct Cell {
+        std::uint64_t digest = 0;
+        /// Whether a polygon hides all that lies below it.
+        bool isCovered = false;
+    };
+
+    void add(const Polygon& polygon, const Content& content);
     void joinChangedCells();
     void joinClosestRects();
 
@@ -40,6 +81,8 @@ private:
     glm::ivec2 m_outputSize{0};
     std::vector<std::uint64_t> m_cells;
     std::vector<std::uint64_t> m_newCells;
+    std::vector<Cell> m_building;
+    std::vector<bool> m_covered;
     std::vector<PixelRect> m_rects;
 };
 

@@ -90,17 +90,20 @@ void premultiply(void* rgba, int width, int height, int pitch) {
 
 /// On a thread of its own: the texture's image as it is uploaded, so that drawing is left only the copy. Null when it
 /// cannot be read.
-SdlPtr<SDL_Surface> readImage(const TexturePtr& texture, bool isHalf, bool premultiplies) {
+Renderer::ReadImage readImage(const TexturePtr& texture, bool isHalf, bool premultiplies) {
     SdlPtr<SDL_Surface> image = texture->loadImage(isHalf);
     if (!image)
-        return nullptr;
+        return {};
     const bool hasAlpha = SDL_ISPIXELFORMAT_ALPHA(image->format->format);
     const bool isBorrowed = image->flags & SDL_PREALLOC;
     if (image->format->format != SDL_PIXELFORMAT_RGBA32 || (isBorrowed && premultiplies && hasAlpha))
         image.reset(SDL_ConvertSurfaceFormat(image.get(), SDL_PIXELFORMAT_RGBA32, 0));
     if (image && premultiplies && hasAlpha)
         premultiply(image->pixels, image->w, image->h, image->pitch);
-    return image;
+    if (!image)
+        return {};
+    Opacity opacity(static_cast<const std::uint8_t*>(image->pixels), image->w, image->h, image->pitch);
+    return {std::move(image), std::move(opacity)};
 }
 
 } // namespace
@@ -128,6 +131,7 @@ bool Renderer::present(const PixelRect& viewport, ImageWait wait) {
     uploadPatches();
     const glm::ivec2 size = outputSize();
     const std::span<const PixelRect> changed = m_changes.compare(m_list, toPixels, size, m_contents);
+    if (getenv("DBG_AREA")) { static int f = 0; static long area = 0; static int rects = 0; for (auto& r : changed) { area += long(r.size.x) * r.size.y; ++rects; } if (++f == 60) { fprintf(stderr, "DBG rects %.1f area %.3f\n", rects / 60.0, area / 60.0 / (size.x * size.y)); if (getenv("DBG_RECTS")) for (auto& r : changed) fprintf(stderr, "   %d,%d %dx%d\n", r.corner.x, r.corner.y, r.size.x, r.size.y); f = 0; area = 0; rects = 0; } }
     if (changed.empty() && !m_isShowDue)
         return true;
     if (m_keepsShownFrame) {
@@ -186,9 +190,12 @@ void Renderer::drawScene(const Transform& toPixels, std::span<const PixelRect> a
     for (const PixelRect& area : areas) {
         const SDL_Rect clip = toSdl(area);
         SDL_RenderSetClipRect(m_renderer.get(), &clip);
-        SDL_SetRenderDrawBlendMode(m_renderer.get(), SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(m_renderer.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
-        SDL_RenderFillRect(m_renderer.get(), &clip);
+        // Where the scene hides all that lies below it, as a backdrop does, clearing would change nothing.
+        if (!m_changes.isCovered(area)) {
+            SDL_SetRenderDrawBlendMode(m_renderer.get(), SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(m_renderer.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
+            SDL_RenderFillRect(m_renderer.get(), &clip);
+        }
         for (const DrawList::Batch& batch : m_list.batches())
             drawBatch(batch, toPixels, &area);
     }
@@ -198,12 +205,14 @@ void Renderer::drawScene(const Transform& toPixels, std::span<const PixelRect> a
 void Renderer::uploadPatches() {
     m_contents.clear();
     for (const DrawList::Batch& batch : m_list.batches()) {
-        std::uint64_t content = 0;
+        FrameChanges::Content content{.isPlain = !batch.texture};
         if (batch.texture) {
             Upload& upload = m_uploads[batch.texture];
             if (upload.handle)
                 uploadNewPatches(*batch.texture, upload);
-            content = upload.handle ? upload.serial << 32 | upload.patchCount : 1;
+            content.version = upload.handle ? upload.serial << 32 | upload.patchCount : 1;
+            // What is painted on a texture later is not known here.
+            content.opacity = upload.handle && upload.opacity && upload.patchCount == 0 ? &*upload.opacity : nullptr;
         }
         m_contents.push_back(content);
     }
@@ -267,8 +276,11 @@ bool Renderer::uploadReadImages(ImageWait wait) {
         const TexturePtr shared = texture.lock();
         if (!shared)
             continue;
-        if (isRead || (isWanted && wait == ImageWait::Wait))
-            setUploaded(upload, this->upload(*shared, upload.reading.get().get()));
+        if (isRead || (isWanted && wait == ImageWait::Wait)) {
+            ReadImage read = upload.reading.get();
+            upload.opacity = std::move(read.opacity);
+            setUploaded(upload, this->upload(*shared, read.image.get()));
+        }
         else
             isComplete = isComplete && !isWanted;
     }

@@ -7,6 +7,7 @@
 #include <future>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace Engine {
@@ -49,12 +50,20 @@ public:
         forgetFrame();
     }
 
+    /// An image as it is uploaded, and where it is opaque.
+    struct ReadImage {
+        SdlPtr<SDL_Surface> image;
+        std::optional<Opacity> opacity;
+    };
+
 private:
     struct Upload {
         /// Null until the image is read, and when it could not be.
         SdlPtr<SDL_Texture> handle;
         /// Valid while the image is being read.
-        std::future<SdlPtr<SDL_Surface>> reading;
+        std::future<ReadImage> reading;
+        /// Known once the image is read.
+        std::optional<Opacity> opacity;
         std::size_t patchCount = 0;
         /// Different for each handle that this renderer makes.
         std::uint64_t serial = 0;
@@ -108,7 +117,7 @@ private:
     /// Whether the window still holds the last frame after showing it, so that the next may be drawn over it.
     bool m_keepsShownFrame = false;
     FrameChanges m_changes;
-    std::vector<std::uint64_t> m_contents;
+    std::vector<FrameChanges::Content> m_contents;
     bool m_isShowDue = true;
     std::uint64_t m_framesShown = 0;
 };

@@ -16,6 +16,8 @@
 #include "tools/bench/Veteran.h"
 #include "tools/pack/Files.h"
 
+#include <fmt/format.h>
+
 #include <thread>
 
 namespace Glimmerstep {
@@ -228,7 +230,8 @@ public:
 /// What each screen costs the processor while nothing is done on it, at 60 frames a second in a window of 720 x 1280
 /// pixels: `<screen>_core_pct` is the processor time of all the threads, the graphics driver's too, in % of one core;
 /// `<screen>_game_thread_pct` that of the game's own thread; `<screen>_fps` the frames that the loop kept up.
-/// The stage is measured before its hint shows, and the window over the lobby is the options.
+/// The stage is measured before its hint shows. The window over the lobby is the options, around which the lobby's
+/// lights and dancers still move; the one over the world map is a stage's.
 void ScreensAtRest(benchmark::State& state) {
     const std::unique_ptr<Window> window = openEmptyWindow(state);
     if (!window)
@@ -246,6 +249,10 @@ void ScreensAtRest(benchmark::State& state) {
         game.pressKey(Key::Back);
         game.goToWorldMap();
         frames.measure(state, game, "world_map");
+        game.press(fmt::format("Stage{}", Veteran::lastStageId()));
+        game.waitForWindow(eWindow::Stage);
+        frames.measure(state, game, "window_over_map");
+        game.pressKey(Key::Back);
         game.beginStage(1);
         frames.measure(state, game, "stage_waiting");
     }
