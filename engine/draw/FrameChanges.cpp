@@ -190,8 +190,8 @@ struct FrameChanges::Polygon {
     std::span<const Vec2> points() const { return std::span(corners).first(count); }
 };
 
-std::span<const PixelRect> FrameChanges::compare(const DrawList& list, const Transform& toPixels,
-                                                 glm::ivec2 outputSize, std::span<const Content> contents) {
+std::span<const PixelRect> FrameChanges::compare(const DrawList& list, const Transform& toPixels, glm::ivec2 outputSize,
+                                                 std::span<const Content> contents) {
     std::uint64_t placement =
         fold(fold(fold(fold(0, Vec2(outputSize)), toPixels.xAxis), toPixels.yAxis), toPixels.origin);
     const bool isPlacedAsBefore = std::exchange(m_placement, placement) == placement;
@@ -237,12 +237,13 @@ std::span<const PixelRect> FrameChanges::compare(const DrawList& list, const Tra
     return m_rects;
 }
 
-/// Folds the polygon into each cell that it may touch. Where it hides all that lies below, the cell begins anew with it.
+/// Folds the polygon into each cell that it may touch. Where it hides all that lies below, the cell begins anew with
+/// it.
 void FrameChanges::add(const Polygon& polygon, const Content& content) {
     const std::span<const Vec2> points = polygon.points();
     const bool mayHide = polygon.isOpaque && (content.isPlain || content.opacity);
-    const std::optional<Transform> toUv = mayHide && !content.isPlain ? affineUv(points, std::span(polygon.uvs).first(polygon.count))
-                                                                         : std::nullopt;
+    const std::optional<Transform> toUv =
+        mayHide && !content.isPlain ? affineUv(points, std::span(polygon.uvs).first(polygon.count)) : std::nullopt;
     const auto hides = [&](const Rect& cell) {
         if (!mayHide || !isInside(points, cell))
             return false;

@@ -56,8 +56,8 @@ public:
     /// The next frame is then drawn whole.
     void forget() { m_cells.clear(); }
 
-    /// Whether the polygons of the last frame compared hide everything below them all over `area`, so that what lay there
-    /// before does not show.
+    /// Whether the polygons of the last frame compared hide everything below them all over `area`, so that what lay
+    /// there before does not show.
     bool isCovered(const PixelRect& area) const;
 
     /// Whether the triangle's corners, in pixels, may touch `area`.
