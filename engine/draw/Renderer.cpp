@@ -131,24 +131,6 @@ bool Renderer::present(const PixelRect& viewport, ImageWait wait) {
     uploadPatches();
     const glm::ivec2 size = outputSize();
     const std::span<const PixelRect> changed = m_changes.compare(m_list, toPixels, size, m_contents);
-    if (getenv("DBG_AREA")) {
-        static int f = 0;
-        static long area = 0;
-        static int rects = 0;
-        for (auto& r : changed) {
-            area += long(r.size.x) * r.size.y;
-            ++rects;
-        }
-        if (++f == 60) {
-            fprintf(stderr, "DBG rects %.1f area %.3f\n", rects / 60.0, area / 60.0 / (size.x * size.y));
-            if (getenv("DBG_RECTS"))
-                for (auto& r : changed)
-                    fprintf(stderr, "   %d,%d %dx%d\n", r.corner.x, r.corner.y, r.size.x, r.size.y);
-            f = 0;
-            area = 0;
-            rects = 0;
-        }
-    }
     if (changed.empty() && !m_isShowDue)
         return true;
     if (m_keepsShownFrame) {
