@@ -6,6 +6,7 @@
 #include "engine/scene/Screen.h"
 #include "engine/scene/World.h"
 #include "game/foundation/Names.h"
+#include "game/foundation/settings/GameSettings.h"
 #include "game/scenes/GameSceneManager.h"
 #include "game/scenes/UILoading.h"
 #include "platform/Services.h"
@@ -18,6 +19,7 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
 #include <thread>
 
 namespace Glimmerstep {
@@ -205,13 +207,17 @@ BENCHMARK(MovesInAWindow)->Iterations(1)->Unit(benchmark::kSecond);
 /// graphics driver's threads with ours) as a share of one core.
 class PacedFrames {
 public:
-    void run(Driver& game, float seconds) {
-        const int frames = static_cast<int>(seconds / Driver::kFrameSeconds);
+    /// Returns the number of frames.
+    int run(Driver& game, float seconds) {
+        const int frames = static_cast<int>(std::lround(seconds / Driver::kFrameSeconds));
+        // As the game's loop does, it spaces frames evenly and does not hurry to make up for slow ones.
         auto due = std::chrono::steady_clock::now();
         for (int frame = 0; frame < frames; ++frame) {
-            std::this_thread::sleep_until(due += kFrame);
+            std::this_thread::sleep_until(due);
+            due = std::max(due + kFrame, std::chrono::steady_clock::now());
             game.runtime().step(Driver::kFrameSeconds);
         }
+        return frames;
     }
 
     void measure(benchmark::State& state, Driver& game, const std::string& name) {
@@ -219,24 +225,29 @@ public:
         constexpr float kMeasuredSeconds = 3;
         run(game, kSettleSeconds);
         const Stopwatch watch;
-        run(game, kMeasuredSeconds);
+        const int frames = run(game, kMeasuredSeconds);
         const double wall = watch.wallMilliseconds();
         state.counters[name + "_core_pct"] = 100 * watch.processCpuMilliseconds() / wall;
+        state.counters[name + "_cpu_ms_a_frame"] = watch.processCpuMilliseconds() / frames;
         state.counters[name + "_game_thread_pct"] = 100 * watch.cpuMilliseconds() / wall;
-        state.counters[name + "_fps"] = kMeasuredSeconds / Driver::kFrameSeconds * 1000 / wall;
+        state.counters[name + "_fps"] = frames * 1000 / wall;
     }
 };
 
 /// What each screen costs the processor while nothing is done on it, at 60 frames a second in a window of 720 x 1280
 /// pixels: `<screen>_core_pct` is the processor time of all the threads, the graphics driver's too, in % of one core;
-/// `<screen>_game_thread_pct` that of the game's own thread; `<screen>_fps` the frames that the loop kept up.
-/// The stage is measured before its hint shows. The window over the lobby is the options, around which the lobby's
-/// lights and dancers still move; the one over the world map is a stage's.
+/// `<screen>_game_thread_pct` that of the game's own thread; `<screen>_fps` the frames that the loop kept up, and
+/// `<screen>_cpu_ms_a_frame` the processor time of all threads for each frame, which a loop that falls behind does not
+/// flatter.
+/// The stage shows no hint. The options are the window over the lobby, around which its lights and dancers still
+/// move, and over the stage; the window over the world map is a stage's, around which the map's fireworks go on.
 void ScreensAtRest(benchmark::State& state) {
     const std::unique_ptr<Window> window = openEmptyWindow(state);
     if (!window)
         return;
     Veteran game;
+    // The stage is to wait for a move with no hint showing.
+    GameSettings::instance().assistantDelayTime = 3600;
     screen().setDisplay(window.get());
     PacedFrames frames;
     for ([[maybe_unused]] const auto iteration : state) {
@@ -255,6 +266,9 @@ void ScreensAtRest(benchmark::State& state) {
         game.pressKey(Key::Back);
         game.beginStage(1);
         frames.measure(state, game, "stage_waiting");
+        game.press("Options");
+        game.waitForWindow(eWindow::Option);
+        frames.measure(state, game, "window_over_stage");
     }
     screen().setDisplay(nullptr);
     game.requireNoErrors();
