@@ -341,12 +341,25 @@ void Renderer::write(SDL_Texture& handle, glm::ivec2 corner, Pixels pixels) cons
 
 void Renderer::drawBatch(const DrawList::Batch& batch, const Transform& toPixels, const PixelRect* area) {
     SDL_Texture* texture = nullptr;
+    const Opacity* opacity = nullptr;
     if (batch.texture) {
         const Upload& upload = m_uploads[batch.texture];
         if (!upload.handle)
             return;
         texture = upload.handle.get();
+        opacity = upload.opacity && upload.patchCount == 0 ? &*upload.opacity : nullptr;
     }
+    // What covers all below it needs no blending, which spares a rasteriser in software a read of every pixel.
+    const auto isOpaque = [&](const int* triangle) {
+        Rect uv{batch.vertices[triangle[0]].uv, batch.vertices[triangle[0]].uv};
+        for (int k = 0; k < 3; ++k) {
+            const DrawList::PackedVertex& corner = batch.vertices[triangle[k]];
+            if (corner.color.a != 255 || corner.blend != Blend::Normal)
+                return false;
+            uv = {glm::min(uv.min, corner.uv), glm::max(uv.max, corner.uv)};
+        }
+        return !batch.texture || (opacity && opacity->isOpaque(uv));
+    };
 
     m_vertices = batch.vertices;
     for (DrawList::PackedVertex& vertex : m_vertices) {
@@ -355,28 +368,32 @@ void Renderer::drawBatch(const DrawList::Batch& batch, const Transform& toPixels
             vertex.color = premultiplied(vertex.color, std::exchange(vertex.blend, Blend::Normal));
     }
     m_indices.clear();
-    Blend runBlend = Blend::Normal;
+    Mix runMix = Mix::Over;
     for (std::size_t i = 0; i + 2 < batch.indices.size(); i += 3) {
         const int* triangle = &batch.indices[i];
         const std::array corners{m_vertices[triangle[0]].position, m_vertices[triangle[1]].position,
                                  m_vertices[triangle[2]].position};
         if (area && !FrameChanges::mayTouch(corners, *area))
             continue;
-        const Blend blend = m_vertices[triangle[0]].blend;
-        if (blend != runBlend && !m_indices.empty()) {
-            submit(texture, runBlend, m_indices);
+        const Mix mix = isOpaque(triangle)                               ? Mix::Replace
+                        : m_vertices[triangle[0]].blend == Blend::Normal ? Mix::Over
+                                                                         : Mix::Add;
+        if (mix != runMix && !m_indices.empty()) {
+            submit(texture, runMix, m_indices);
             m_indices.clear();
         }
-        runBlend = blend;
+        runMix = mix;
         m_indices.insert(m_indices.end(), triangle, triangle + 3);
     }
     if (!m_indices.empty())
-        submit(texture, runBlend, m_indices);
+        submit(texture, runMix, m_indices);
 }
 
-void Renderer::submit(SDL_Texture* texture, Blend blend, std::span<const int> indices) {
-    const SDL_BlendMode plainMode = blend == Blend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
-    const SDL_BlendMode mode = m_premultiplies ? premultipliedBlendMode() : plainMode;
+void Renderer::submit(SDL_Texture* texture, Mix mix, std::span<const int> indices) {
+    const SDL_BlendMode plainMode = mix == Mix::Add ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+    const SDL_BlendMode mode = mix == Mix::Replace ? SDL_BLENDMODE_NONE
+                               : m_premultiplies   ? premultipliedBlendMode()
+                                                   : plainMode;
     if (texture)
         SDL_SetTextureBlendMode(texture, mode);
     else

@@ -97,7 +97,9 @@ private:
     void write(SDL_Texture& handle, glm::ivec2 corner, Pixels pixels) const;
     /// Only the triangles that may touch `area`, when there is one.
     void drawBatch(const DrawList::Batch& batch, const Transform& toPixels, const PixelRect* area = nullptr);
-    void submit(SDL_Texture* texture, Blend blend, std::span<const int> indices);
+    /// How a triangle's colours go with those below it.
+    enum class Mix { Over, Add, Replace };
+    void submit(SDL_Texture* texture, Mix mix, std::span<const int> indices);
     void setUploaded(Upload& upload, SdlPtr<SDL_Texture> handle);
 
     SdlPtr<SDL_Renderer> m_renderer;
