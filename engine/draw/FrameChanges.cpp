@@ -29,22 +29,6 @@ std::uint64_t digestOf(const DrawList::PackedVertex& corner) {
                             std::uint64_t(corner.blend) << 32);
 }
 
-/// The whole pixels that the triangle may touch, as an inclusive range, when it is drawn with its corners in pixels.
-/// One pixel more on each side allows for rounding.
-struct PixelSpan {
-    glm::ivec2 first;
-    glm::ivec2 last;
-};
-
-PixelSpan spanOf(std::span<const Vec2, 3> corners) {
-    const Vec2 low = glm::min(glm::min(corners[0], corners[1]), corners[2]);
-    const Vec2 high = glm::max(glm::max(corners[0], corners[1]), corners[2]);
-    // Clamped as floats first: a corner may lie far outside, and the window is never that large.
-    constexpr float kFar = 1 << 24;
-    return {glm::ivec2(glm::floor(glm::clamp(low, -kFar, kFar))) - 1,
-            glm::ivec2(glm::ceil(glm::clamp(high, -kFar, kFar))) + 1};
-}
-
 Rect boundsOf(std::span<const Vec2> points) {
     Rect bounds{points.front(), points.front()};
     for (const Vec2 point : points.subspan(1))
@@ -165,10 +149,13 @@ bool FrameChanges::isCovered(const PixelRect& area) const {
     return true;
 }
 
-bool FrameChanges::mayTouch(std::span<const Vec2, 3> corners, const PixelRect& area) {
-    const PixelSpan span = spanOf(corners);
-    return glm::all(glm::lessThan(span.first, area.corner + area.size)) &&
-           glm::all(glm::greaterThanEqual(span.last, area.corner));
+FrameChanges::PixelSpan FrameChanges::spanOf(std::span<const Vec2, 3> corners) {
+    const Vec2 low = glm::min(glm::min(corners[0], corners[1]), corners[2]);
+    const Vec2 high = glm::max(glm::max(corners[0], corners[1]), corners[2]);
+    // Clamped as floats first: a corner may lie far outside, and the window is never that large.
+    constexpr float kFar = 1 << 24;
+    return {glm::ivec2(glm::floor(glm::clamp(low, -kFar, kFar))) - 1,
+            glm::ivec2(glm::ceil(glm::clamp(high, -kFar, kFar))) + 1};
 }
 
 struct FrameChanges::Polygon {
@@ -241,24 +228,26 @@ std::span<const PixelRect> FrameChanges::compare(const DrawList& list, const Tra
 /// it.
 void FrameChanges::add(const Polygon& polygon, const Content& content) {
     const std::span<const Vec2> points = polygon.points();
-    const bool mayHide = polygon.isOpaque && (content.isPlain || content.opacity);
+    const Rect bounds = boundsOf(points);
+    // Only a polygon wider and taller than a cell can hide one.
+    const bool mayHide = polygon.isOpaque && (content.isPlain || content.opacity) &&
+                         glm::all(glm::greaterThan(bounds.size(), Vec2(kCellPixels + 2)));
     const std::optional<Transform> toUv =
         mayHide && !content.isPlain ? affineUv(points, std::span(polygon.uvs).first(polygon.count)) : std::nullopt;
+    const auto uvOf = [&](const Rect& area) {
+        Rect uv{(*toUv)(area.min), (*toUv)(area.min)};
+        for (const Vec2 point : {Vec2(area.max.x, area.min.y), area.max, Vec2(area.min.x, area.max.y)})
+            uv = {glm::min(uv.min, (*toUv)(point)), glm::max(uv.max, (*toUv)(point))};
+        return uv;
+    };
+    const bool isWhollyOpaque = content.isPlain || (toUv && content.opacity->isOpaque(uvOf(bounds)));
     const auto hides = [&](const Rect& cell) {
         if (!mayHide || !isInside(points, cell))
             return false;
-        if (content.isPlain)
-            return true;
-        if (!toUv)
-            return false;
-        Rect uv{(*toUv)(cell.min), (*toUv)(cell.min)};
-        for (const Vec2 point : {Vec2(cell.max.x, cell.min.y), cell.max, Vec2(cell.min.x, cell.max.y)})
-            uv = {glm::min(uv.min, (*toUv)(point)), glm::max(uv.max, (*toUv)(point))};
-        return content.opacity->isOpaque(uv);
+        return isWhollyOpaque || (toUv && content.opacity->isOpaque(uvOf(cell)));
     };
 
-    const Rect bounds = boundsOf(points);
-    const int firstRow = std::max(0, int(std::floor(bounds.min.y - 1)) / kCellPixels);
+    const int firstRow = std::max(0, int(std::floor(std::max(bounds.min.y - 1, -1e7f))) / kCellPixels);
     const int lastRow = std::min(m_gridSize.y - 1, int(std::floor(std::min(bounds.max.y + 1, 1e7f))) / kCellPixels);
     for (int y = firstRow; y <= lastRow; ++y) {
         const float top = float(y * kCellPixels);

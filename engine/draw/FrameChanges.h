@@ -60,8 +60,18 @@ public:
     /// there before does not show.
     bool isCovered(const PixelRect& area) const;
 
-    /// Whether the triangle's corners, in pixels, may touch `area`.
-    static bool mayTouch(std::span<const Vec2, 3> corners, const PixelRect& area);
+    /// The whole pixels that a triangle may touch, as a range that holds both ends.
+    struct PixelSpan {
+        glm::ivec2 first{0};
+        glm::ivec2 last{-1};
+
+        bool mayTouch(const PixelRect& area) const {
+            return glm::all(glm::lessThan(first, area.corner + area.size)) &&
+                   glm::all(glm::greaterThanEqual(last, area.corner));
+        }
+    };
+    /// Of a triangle with these corners in pixels: one pixel more on each side allows for rounding.
+    static PixelSpan spanOf(std::span<const Vec2, 3> corners);
 
 private:
     struct Polygon;

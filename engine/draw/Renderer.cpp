@@ -180,12 +180,15 @@ bool Renderer::prepareScene(const PixelRect& viewport, ImageWait wait) {
 }
 
 void Renderer::drawScene(const Transform& toPixels) {
-    for (const DrawList::Batch& batch : m_list.batches())
-        drawBatch(batch, toPixels);
+    prepareBatches(toPixels);
+    for (std::size_t b = 0; b < m_prepared.size(); ++b)
+        drawBatch(m_list.batches()[b], m_prepared[b]);
 }
 
 /// Each area is cleared and drawn again, and nothing outside it changes.
 void Renderer::drawScene(const Transform& toPixels, std::span<const PixelRect> areas) {
+    if (!areas.empty())
+        prepareBatches(toPixels);
     for (const PixelRect& area : areas) {
         const SDL_Rect clip = toSdl(area);
         SDL_RenderSetClipRect(m_renderer.get(), &clip);
@@ -195,8 +198,8 @@ void Renderer::drawScene(const Transform& toPixels, std::span<const PixelRect> a
             SDL_SetRenderDrawColor(m_renderer.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
             SDL_RenderFillRect(m_renderer.get(), &clip);
         }
-        for (const DrawList::Batch& batch : m_list.batches())
-            drawBatch(batch, toPixels, &area);
+        for (std::size_t b = 0; b < m_prepared.size(); ++b)
+            drawBatch(m_list.batches()[b], m_prepared[b], &area);
     }
     SDL_RenderSetClipRect(m_renderer.get(), nullptr);
 }
@@ -339,14 +342,25 @@ void Renderer::write(SDL_Texture& handle, glm::ivec2 corner, Pixels pixels) cons
     SDL_UpdateTexture(&handle, &area, pixels.rgba.data(), pixels.pitch());
 }
 
-void Renderer::drawBatch(const DrawList::Batch& batch, const Transform& toPixels, const PixelRect* area) {
-    SDL_Texture* texture = nullptr;
+void Renderer::prepareBatches(const Transform& toPixels) {
+    const std::span batches = m_list.batches();
+    m_prepared.resize(std::max(m_prepared.size(), batches.size()));
+    for (std::size_t b = 0; b < batches.size(); ++b)
+        prepareBatch(batches[b], toPixels, m_prepared[b]);
+    m_prepared.resize(batches.size());
+}
+
+void Renderer::prepareBatch(const DrawList::Batch& batch, const Transform& toPixels, PreparedBatch& prepared) {
+    prepared.texture = nullptr;
+    prepared.vertices.clear();
+    prepared.mixes.clear();
+    prepared.spans.clear();
     const Opacity* opacity = nullptr;
     if (batch.texture) {
         const Upload& upload = m_uploads[batch.texture];
         if (!upload.handle)
             return;
-        texture = upload.handle.get();
+        prepared.texture = upload.handle.get();
         opacity = upload.opacity && upload.patchCount == 0 ? &*upload.opacity : nullptr;
     }
     // What covers all below it needs no blending, which spares a rasteriser in software a read of every pixel.
@@ -360,36 +374,49 @@ void Renderer::drawBatch(const DrawList::Batch& batch, const Transform& toPixels
         }
         return !batch.texture || (opacity && opacity->isOpaque(uv));
     };
-
-    m_vertices = batch.vertices;
-    for (DrawList::PackedVertex& vertex : m_vertices) {
+    for (std::size_t i = 0; i + 2 < batch.indices.size(); i += 3) {
+        const int* triangle = &batch.indices[i];
+        prepared.mixes.push_back(isOpaque(triangle)                                   ? Mix::Replace
+                                 : batch.vertices[triangle[0]].blend == Blend::Normal ? Mix::Over
+                                                                                      : Mix::Add);
+    }
+    prepared.vertices = batch.vertices;
+    for (DrawList::PackedVertex& vertex : prepared.vertices) {
         vertex.position = toPixels(vertex.position);
         if (m_premultiplies)
             vertex.color = premultiplied(vertex.color, std::exchange(vertex.blend, Blend::Normal));
     }
+    for (std::size_t i = 0; i + 2 < batch.indices.size(); i += 3) {
+        const int* triangle = &batch.indices[i];
+        prepared.spans.push_back(FrameChanges::spanOf(std::array{prepared.vertices[triangle[0]].position,
+                                                                 prepared.vertices[triangle[1]].position,
+                                                                 prepared.vertices[triangle[2]].position}));
+    }
+}
+
+void Renderer::drawBatch(const DrawList::Batch& batch, const PreparedBatch& prepared, const PixelRect* area) {
+    if (batch.texture && !prepared.texture)
+        return;
     m_indices.clear();
     Mix runMix = Mix::Over;
     for (std::size_t i = 0; i + 2 < batch.indices.size(); i += 3) {
         const int* triangle = &batch.indices[i];
-        const std::array corners{m_vertices[triangle[0]].position, m_vertices[triangle[1]].position,
-                                 m_vertices[triangle[2]].position};
-        if (area && !FrameChanges::mayTouch(corners, *area))
+        if (area && !prepared.spans[i / 3].mayTouch(*area))
             continue;
-        const Mix mix = isOpaque(triangle)                               ? Mix::Replace
-                        : m_vertices[triangle[0]].blend == Blend::Normal ? Mix::Over
-                                                                         : Mix::Add;
+        const Mix mix = prepared.mixes[i / 3];
         if (mix != runMix && !m_indices.empty()) {
-            submit(texture, runMix, m_indices);
+            submit(prepared, runMix, m_indices);
             m_indices.clear();
         }
         runMix = mix;
         m_indices.insert(m_indices.end(), triangle, triangle + 3);
     }
     if (!m_indices.empty())
-        submit(texture, runMix, m_indices);
+        submit(prepared, runMix, m_indices);
 }
 
-void Renderer::submit(SDL_Texture* texture, Mix mix, std::span<const int> indices) {
+void Renderer::submit(const PreparedBatch& batch, Mix mix, std::span<const int> indices) {
+    SDL_Texture* texture = batch.texture;
     const SDL_BlendMode plainMode = mix == Mix::Add ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
     const SDL_BlendMode mode = mix == Mix::Replace ? SDL_BLENDMODE_NONE
                                : m_premultiplies   ? premultipliedBlendMode()
@@ -400,10 +427,10 @@ void Renderer::submit(SDL_Texture* texture, Mix mix, std::span<const int> indice
         SDL_SetRenderDrawBlendMode(m_renderer.get(), mode);
 
     constexpr int kStride = sizeof(DrawList::PackedVertex);
-    const DrawList::PackedVertex& first = m_vertices.front();
+    const DrawList::PackedVertex& first = batch.vertices.front();
     SDL_RenderGeometryRaw(m_renderer.get(), texture, &first.position.x, kStride,
                           reinterpret_cast<const SDL_Color*>(&first.color), kStride, &first.uv.x, kStride,
-                          static_cast<int>(m_vertices.size()), indices.data(), static_cast<int>(indices.size()),
+                          static_cast<int>(batch.vertices.size()), indices.data(), static_cast<int>(indices.size()),
                           sizeof(int));
 }
 

@@ -95,11 +95,23 @@ private:
     SdlPtr<SDL_Texture> upload(const Texture& texture, const SDL_Surface* image) const;
     void uploadNewPatches(const Texture& texture, Upload& upload);
     void write(SDL_Texture& handle, glm::ivec2 corner, Pixels pixels) const;
-    /// Only the triangles that may touch `area`, when there is one.
-    void drawBatch(const DrawList::Batch& batch, const Transform& toPixels, const PixelRect* area = nullptr);
     /// How a triangle's colours go with those below it.
     enum class Mix { Over, Add, Replace };
-    void submit(SDL_Texture* texture, Mix mix, std::span<const int> indices);
+    /// A batch as it is drawn: its corners in pixels, and how each triangle mixes.
+    struct PreparedBatch {
+        /// Null for plain colours, and where the texture could not be read.
+        SDL_Texture* texture = nullptr;
+        std::vector<DrawList::PackedVertex> vertices;
+        /// One for each triangle.
+        std::vector<Mix> mixes;
+        std::vector<FrameChanges::PixelSpan> spans;
+    };
+
+    void prepareBatches(const Transform& toPixels);
+    void prepareBatch(const DrawList::Batch& batch, const Transform& toPixels, PreparedBatch& prepared);
+    /// Only the triangles that may touch `area`, when there is one.
+    void drawBatch(const DrawList::Batch& batch, const PreparedBatch& prepared, const PixelRect* area = nullptr);
+    void submit(const PreparedBatch& batch, Mix mix, std::span<const int> indices);
     void setUploaded(Upload& upload, SdlPtr<SDL_Texture> handle);
 
     SdlPtr<SDL_Renderer> m_renderer;
@@ -113,7 +125,7 @@ private:
     std::uint64_t m_frame = 0;
     std::uint64_t m_uploadsMade = 0;
     DrawList m_list;
-    std::vector<DrawList::PackedVertex> m_vertices;
+    std::vector<PreparedBatch> m_prepared;
     std::vector<int> m_indices;
 
     /// Whether the window still holds the last frame after showing it, so that the next may be drawn over it.
