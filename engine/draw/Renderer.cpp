@@ -142,7 +142,6 @@ bool Renderer::present(const PixelRect& viewport, ImageWait wait) {
     }
     SDL_RenderPresent(m_renderer.get());
     m_isShowDue = false;
-    ++m_framesShown;
     return true;
 }
 
@@ -344,10 +343,9 @@ void Renderer::write(SDL_Texture& handle, glm::ivec2 corner, Pixels pixels) cons
 
 void Renderer::prepareBatches(const Transform& toPixels) {
     const std::span batches = m_list.batches();
-    m_prepared.resize(std::max(m_prepared.size(), batches.size()));
+    m_prepared.resize(batches.size());
     for (std::size_t b = 0; b < batches.size(); ++b)
         prepareBatch(batches[b], toPixels, m_prepared[b]);
-    m_prepared.resize(batches.size());
 }
 
 void Renderer::prepareBatch(const DrawList::Batch& batch, const Transform& toPixels, PreparedBatch& prepared) {

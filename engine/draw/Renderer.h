@@ -37,10 +37,6 @@ public:
     void showAgain() { m_isShowDue = true; }
     /// For when the driver has lost what was drawn: the next frame is drawn whole.
     void forgetFrame() { m_changes.forget(); }
-    /// Whether only the changed parts of a frame are drawn.
-    bool redrawsChangesOnly() const { return m_keepsShownFrame; }
-    /// How many frames have been shown.
-    std::uint64_t framesShown() const { return m_framesShown; }
     /// Whether the last frame that was asked for is waiting for an image.
     bool isAwaitingImages() const { return m_isAwaitingImages; }
     Pixels capture(float pixelsPerPoint);
@@ -133,7 +129,6 @@ private:
     FrameChanges m_changes;
     std::vector<FrameChanges::Content> m_contents;
     bool m_isShowDue = true;
-    std::uint64_t m_framesShown = 0;
 };
 
 } // namespace Engine
