@@ -13,6 +13,8 @@ class Opacity {
 public:
     static constexpr int kBlockTexels = 8;
 
+    /// Of no image: opaque nowhere.
+    Opacity() = default;
     /// From rows of `width` pixels of four bytes, the alpha last, `pitch` bytes apart.
     Opacity(const std::uint8_t* rgba, int width, int height, int pitch);
 

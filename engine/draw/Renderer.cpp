@@ -213,7 +213,7 @@ void Renderer::uploadPatches() {
                 uploadNewPatches(*batch.texture, upload);
             content.version = upload.handle ? upload.serial << 32 | upload.patchCount : 1;
             // What is painted on a texture later is not known here.
-            content.opacity = upload.handle && upload.opacity && upload.patchCount == 0 ? &*upload.opacity : nullptr;
+            content.opacity = upload.handle && upload.patchCount == 0 ? &upload.opacity : nullptr;
         }
         m_contents.push_back(content);
     }
@@ -359,7 +359,7 @@ void Renderer::prepareBatch(const DrawList::Batch& batch, const Transform& toPix
         if (!upload.handle)
             return;
         prepared.texture = upload.handle.get();
-        opacity = upload.opacity && upload.patchCount == 0 ? &*upload.opacity : nullptr;
+        opacity = upload.patchCount == 0 ? &upload.opacity : nullptr;
     }
     // What covers all below it needs no blending, which spares a rasteriser in software a read of every pixel.
     const auto isOpaque = [&](const int* triangle) {

@@ -7,7 +7,6 @@
 #include <future>
 #include <map>
 #include <memory>
-#include <optional>
 #include <vector>
 
 namespace Engine {
@@ -49,7 +48,7 @@ public:
     /// An image as it is uploaded, and where it is opaque.
     struct ReadImage {
         SdlPtr<SDL_Surface> image;
-        std::optional<Opacity> opacity;
+        Opacity opacity;
     };
 
 private:
@@ -59,7 +58,7 @@ private:
         /// Valid while the image is being read.
         std::future<ReadImage> reading;
         /// Known once the image is read.
-        std::optional<Opacity> opacity;
+        Opacity opacity;
         std::size_t patchCount = 0;
         /// Different for each handle that this renderer makes.
         std::uint64_t serial = 0;

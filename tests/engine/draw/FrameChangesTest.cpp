@@ -147,8 +147,9 @@ TEST_F(FrameChangesTest, AChangeUnderAnOpaquePictureIsNoChangeAndOneUnderAClearO
 
 TEST_F(FrameChangesTest, ManyScatteredChangesAreJoinedIntoAFewAreasThatCoverThemAll) {
     std::vector<Quad> quads;
-    for (int i = 0; i < 40; ++i)
-        quads.push_back({Rect::around({float(8 + (i % 8) * 40), float(8 + (i / 8) * 64)}, Vec2(4))});
+    for (int row = 0; row < 5; ++row)
+        for (int column = 0; column < 8; ++column)
+            quads.push_back({Rect::around({float(8 + column * 40), float(8 + row * 64)}, Vec2(4))});
     compare(quads);
     for (Quad& quad : quads)
         quad.color = Color::hex(0x808080);
