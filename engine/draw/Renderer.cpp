@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <future>
+#include <string_view>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -60,6 +61,27 @@ SDL_Rect toSdl(const PixelRect& rect) {
     return {rect.corner.x, rect.corner.y, rect.size.x, rect.size.y};
 }
 
+/// From screen points to the pixels of a viewport, which run from its top left.
+Transform pixelsOf(const PixelRect& viewport) {
+    const Vec2 scale = Vec2(viewport.size) / screen().size();
+    return {{scale.x, 0}, {0, -scale.y}, viewport.corner + glm::ivec2(0, viewport.size.y)};
+}
+
+/// Whether the window still holds a frame after it is shown. It does where a rasteriser in software copies each frame
+/// into a window of X11; a graphics card may hand over the buffer that it drew in, and another system may too.
+bool keepsShownFrame(SDL_Renderer& renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(&renderer, &info) != 0 || std::string_view(info.name) != "opengl" ||
+        std::string_view(SDL_GetCurrentVideoDriver()) != "x11")
+        return false;
+    constexpr unsigned kRendererName = 0x1F01;
+    using GetString = const unsigned char* (*)(unsigned);
+    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const auto* name = getString ? reinterpret_cast<const char*>(getString(kRendererName)) : nullptr;
+    const std::string_view rasteriser = name ? name : "";
+    return rasteriser.starts_with("llvmpipe") || rasteriser.starts_with("softpipe");
+}
+
 /// SDL multiplies one format only, whose alpha is where ours is; the order of the colours does not matter.
 void premultiply(void* rgba, int width, int height, int pitch) {
     static_assert(SDL_BYTEORDER == SDL_LIL_ENDIAN);
@@ -68,17 +90,20 @@ void premultiply(void* rgba, int width, int height, int pitch) {
 
 /// On a thread of its own: the texture's image as it is uploaded, so that drawing is left only the copy. Null when it
 /// cannot be read.
-SdlPtr<SDL_Surface> readImage(const TexturePtr& texture, bool isHalf, bool premultiplies) {
+Renderer::ReadImage readImage(const TexturePtr& texture, bool isHalf, bool premultiplies) {
     SdlPtr<SDL_Surface> image = texture->loadImage(isHalf);
     if (!image)
-        return nullptr;
+        return {};
     const bool hasAlpha = SDL_ISPIXELFORMAT_ALPHA(image->format->format);
     const bool isBorrowed = image->flags & SDL_PREALLOC;
     if (image->format->format != SDL_PIXELFORMAT_RGBA32 || (isBorrowed && premultiplies && hasAlpha))
         image.reset(SDL_ConvertSurfaceFormat(image.get(), SDL_PIXELFORMAT_RGBA32, 0));
     if (image && premultiplies && hasAlpha)
         premultiply(image->pixels, image->w, image->h, image->pitch);
-    return image;
+    if (!image)
+        return {};
+    Opacity opacity(static_cast<const std::uint8_t*>(image->pixels), image->w, image->h, image->pitch);
+    return {std::move(image), std::move(opacity)};
 }
 
 } // namespace
@@ -89,6 +114,7 @@ Renderer::Renderer(SDL_Window& window) : m_renderer(SDL_CreateRenderer(&window, 
     if (!m_renderer)
         throw Platform::StartupError(fmt::format("The game cannot draw on this display ({}).", SDL_GetError()));
     m_premultiplies = SDL_SetRenderDrawBlendMode(m_renderer.get(), premultipliedBlendMode()) == 0;
+    m_keepsShownFrame = keepsShownFrame(*m_renderer);
     returnFreedImagesToSystem();
 }
 
@@ -99,9 +125,23 @@ glm::ivec2 Renderer::outputSize() const {
 }
 
 bool Renderer::present(const PixelRect& viewport, ImageWait wait) {
-    if (!drawScene(viewport, wait))
+    if (!prepareScene(viewport, wait))
         return false;
+    const Transform toPixels = pixelsOf(viewport);
+    uploadPatches();
+    const glm::ivec2 size = outputSize();
+    const std::span<const PixelRect> changed = m_changes.compare(m_list, toPixels, size, m_contents);
+    if (changed.empty() && !m_isShowDue)
+        return true;
+    if (m_keepsShownFrame) {
+        drawScene(toPixels, changed);
+    } else {
+        SDL_SetRenderDrawColor(m_renderer.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
+        SDL_RenderClear(m_renderer.get());
+        drawScene(toPixels);
+    }
     SDL_RenderPresent(m_renderer.get());
+    m_isShowDue = false;
     return true;
 }
 
@@ -112,7 +152,12 @@ Pixels Renderer::capture(float pixelsPerPoint) {
     Pixels pixels = Pixels::blank(size.x, size.y);
     bool isCaptured = target && SDL_SetRenderTarget(m_renderer.get(), target.get()) == 0;
     if (isCaptured) {
-        drawScene({.size = size}, ImageWait::Wait);
+        const PixelRect viewport{.size = size};
+        prepareScene(viewport, ImageWait::Wait);
+        uploadPatches();
+        SDL_SetRenderDrawColor(m_renderer.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
+        SDL_RenderClear(m_renderer.get());
+        drawScene(pixelsOf(viewport));
         isCaptured = SDL_RenderReadPixels(m_renderer.get(), nullptr, SDL_PIXELFORMAT_RGBA32, pixels.rgba.data(),
                                           pixels.pitch()) == 0;
         SDL_SetRenderTarget(m_renderer.get(), nullptr);
@@ -122,24 +167,56 @@ Pixels Renderer::capture(float pixelsPerPoint) {
     return pixels;
 }
 
-bool Renderer::drawScene(const PixelRect& viewport, ImageWait wait) {
-    const Vec2 scale = Vec2(viewport.size) / screen().size();
-    m_list.gatherScene(scale.y);
+bool Renderer::prepareScene(const PixelRect& viewport, ImageWait wait) {
+    m_list.gatherScene(float(viewport.size.y) / screen().size().y);
     ++m_frame;
     chooseImageSize(viewport);
     readNewImages();
     if (m_isAwaitingImages || m_scenesSeen != world().scenesLoaded())
         readAhead();
     m_isAwaitingImages = !uploadReadImages(wait);
-    if (m_isAwaitingImages)
-        return false;
+    return !m_isAwaitingImages;
+}
 
-    SDL_SetRenderDrawColor(m_renderer.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
-    SDL_RenderClear(m_renderer.get());
-    const Transform toPixels{{scale.x, 0}, {0, -scale.y}, viewport.corner + glm::ivec2(0, viewport.size.y)};
-    for (const DrawList::Batch& batch : m_list.batches())
-        drawBatch(batch, toPixels);
-    return true;
+void Renderer::drawScene(const Transform& toPixels) {
+    prepareBatches(toPixels);
+    for (std::size_t b = 0; b < m_prepared.size(); ++b)
+        drawBatch(m_list.batches()[b], m_prepared[b]);
+}
+
+/// Each area is cleared and drawn again, and nothing outside it changes.
+void Renderer::drawScene(const Transform& toPixels, std::span<const PixelRect> areas) {
+    if (!areas.empty())
+        prepareBatches(toPixels);
+    for (const PixelRect& area : areas) {
+        const SDL_Rect clip = toSdl(area);
+        SDL_RenderSetClipRect(m_renderer.get(), &clip);
+        // Where the scene hides all that lies below it, as a backdrop does, clearing would change nothing.
+        if (!m_changes.isCovered(area)) {
+            SDL_SetRenderDrawBlendMode(m_renderer.get(), SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(m_renderer.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
+            SDL_RenderFillRect(m_renderer.get(), &clip);
+        }
+        for (std::size_t b = 0; b < m_prepared.size(); ++b)
+            drawBatch(m_list.batches()[b], m_prepared[b], &area);
+    }
+    SDL_RenderSetClipRect(m_renderer.get(), nullptr);
+}
+
+void Renderer::uploadPatches() {
+    m_contents.clear();
+    for (const DrawList::Batch& batch : m_list.batches()) {
+        FrameChanges::Content content{.isPlain = !batch.texture};
+        if (batch.texture) {
+            Upload& upload = m_uploads[batch.texture];
+            if (upload.handle)
+                uploadNewPatches(*batch.texture, upload);
+            content.version = upload.handle ? upload.serial << 32 | upload.patchCount : 1;
+            // What is painted on a texture later is not known here.
+            content.opacity = upload.handle && upload.patchCount == 0 ? &upload.opacity : nullptr;
+        }
+        m_contents.push_back(content);
+    }
 }
 
 void Renderer::chooseImageSize(const PixelRect& viewport) {
@@ -185,7 +262,7 @@ Renderer::Upload& Renderer::enlist(const TexturePtr& texture) {
     if (texture->hasImage())
         upload.reading = std::async(std::launch::async, readImage, texture, m_readsHalfSize, m_premultiplies);
     else
-        upload.handle = this->upload(*texture, nullptr);
+        setUploaded(upload, this->upload(*texture, nullptr));
     return upload;
 }
 
@@ -200,9 +277,11 @@ bool Renderer::uploadReadImages(ImageWait wait) {
         const TexturePtr shared = texture.lock();
         if (!shared)
             continue;
-        if (isRead || (isWanted && wait == ImageWait::Wait))
-            upload.handle = this->upload(*shared, upload.reading.get().get());
-        else
+        if (isRead || (isWanted && wait == ImageWait::Wait)) {
+            ReadImage read = upload.reading.get();
+            upload.opacity = std::move(read.opacity);
+            setUploaded(upload, this->upload(*shared, read.image.get()));
+        } else
             isComplete = isComplete && !isWanted;
     }
     return isComplete;
@@ -244,6 +323,11 @@ SdlPtr<SDL_Texture> Renderer::upload(const Texture& texture, const SDL_Surface* 
     return handle;
 }
 
+void Renderer::setUploaded(Upload& upload, SdlPtr<SDL_Texture> handle) {
+    upload.handle = std::move(handle);
+    upload.serial = ++m_uploadsMade;
+}
+
 void Renderer::uploadNewPatches(const Texture& texture, Upload& upload) {
     for (const Texture::Patch& patch : texture.patches().subspan(upload.patchCount))
         write(*upload.handle, patch.area.corner, patch.pixels());
@@ -257,43 +341,94 @@ void Renderer::write(SDL_Texture& handle, glm::ivec2 corner, Pixels pixels) cons
     SDL_UpdateTexture(&handle, &area, pixels.rgba.data(), pixels.pitch());
 }
 
-void Renderer::drawBatch(const DrawList::Batch& batch, const Transform& toPixels) {
-    SDL_Texture* texture = nullptr;
+void Renderer::prepareBatches(const Transform& toPixels) {
+    const std::span batches = m_list.batches();
+    m_prepared.resize(batches.size());
+    for (std::size_t b = 0; b < batches.size(); ++b)
+        prepareBatch(batches[b], toPixels, m_prepared[b]);
+}
+
+void Renderer::prepareBatch(const DrawList::Batch& batch, const Transform& toPixels, PreparedBatch& prepared) {
+    prepared.texture = nullptr;
+    prepared.vertices.clear();
+    prepared.mixes.clear();
+    prepared.spans.clear();
+    const Opacity* opacity = nullptr;
     if (batch.texture) {
-        Upload& upload = m_uploads[batch.texture];
+        const Upload& upload = m_uploads[batch.texture];
         if (!upload.handle)
             return;
-        uploadNewPatches(*batch.texture, upload);
-        texture = upload.handle.get();
+        prepared.texture = upload.handle.get();
+        opacity = upload.patchCount == 0 ? &upload.opacity : nullptr;
     }
-
-    m_vertices = batch.vertices;
-    for (DrawList::PackedVertex& vertex : m_vertices) {
+    // What covers all below it needs no blending, which spares a rasteriser in software a read of every pixel.
+    const auto isOpaque = [&](const int* triangle) {
+        Rect uv{batch.vertices[triangle[0]].uv, batch.vertices[triangle[0]].uv};
+        for (int k = 0; k < 3; ++k) {
+            const DrawList::PackedVertex& corner = batch.vertices[triangle[k]];
+            if (corner.color.a != 255 || corner.blend != Blend::Normal)
+                return false;
+            uv = {glm::min(uv.min, corner.uv), glm::max(uv.max, corner.uv)};
+        }
+        return !batch.texture || (opacity && opacity->isOpaque(uv));
+    };
+    for (std::size_t i = 0; i + 2 < batch.indices.size(); i += 3) {
+        const int* triangle = &batch.indices[i];
+        prepared.mixes.push_back(isOpaque(triangle)                                   ? Mix::Replace
+                                 : batch.vertices[triangle[0]].blend == Blend::Normal ? Mix::Over
+                                                                                      : Mix::Add);
+    }
+    prepared.vertices = batch.vertices;
+    for (DrawList::PackedVertex& vertex : prepared.vertices) {
         vertex.position = toPixels(vertex.position);
         if (m_premultiplies)
             vertex.color = premultiplied(vertex.color, std::exchange(vertex.blend, Blend::Normal));
     }
-    for (auto run = batch.indices.begin(); run != batch.indices.end();) {
-        const Blend blend = m_vertices[*run].blend;
-        const auto end = std::find_if(run, batch.indices.end(), [&](int i) { return m_vertices[i].blend != blend; });
-        submit(texture, blend, {run, end});
-        run = end;
+    for (std::size_t i = 0; i + 2 < batch.indices.size(); i += 3) {
+        const int* triangle = &batch.indices[i];
+        prepared.spans.push_back(FrameChanges::spanOf(std::array{prepared.vertices[triangle[0]].position,
+                                                                 prepared.vertices[triangle[1]].position,
+                                                                 prepared.vertices[triangle[2]].position}));
     }
 }
 
-void Renderer::submit(SDL_Texture* texture, Blend blend, std::span<const int> indices) {
-    const SDL_BlendMode plainMode = blend == Blend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
-    const SDL_BlendMode mode = m_premultiplies ? premultipliedBlendMode() : plainMode;
+void Renderer::drawBatch(const DrawList::Batch& batch, const PreparedBatch& prepared, const PixelRect* area) {
+    if (batch.texture && !prepared.texture)
+        return;
+    m_indices.clear();
+    Mix runMix = Mix::Over;
+    for (std::size_t i = 0; i + 2 < batch.indices.size(); i += 3) {
+        const int* triangle = &batch.indices[i];
+        if (area && !prepared.spans[i / 3].mayTouch(*area))
+            continue;
+        const Mix mix = prepared.mixes[i / 3];
+        if (mix != runMix && !m_indices.empty()) {
+            submit(prepared, runMix, m_indices);
+            m_indices.clear();
+        }
+        runMix = mix;
+        m_indices.insert(m_indices.end(), triangle, triangle + 3);
+    }
+    if (!m_indices.empty())
+        submit(prepared, runMix, m_indices);
+}
+
+void Renderer::submit(const PreparedBatch& batch, Mix mix, std::span<const int> indices) {
+    SDL_Texture* texture = batch.texture;
+    const SDL_BlendMode plainMode = mix == Mix::Add ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+    const SDL_BlendMode mode = mix == Mix::Replace ? SDL_BLENDMODE_NONE
+                               : m_premultiplies   ? premultipliedBlendMode()
+                                                   : plainMode;
     if (texture)
         SDL_SetTextureBlendMode(texture, mode);
     else
         SDL_SetRenderDrawBlendMode(m_renderer.get(), mode);
 
     constexpr int kStride = sizeof(DrawList::PackedVertex);
-    const DrawList::PackedVertex& first = m_vertices.front();
+    const DrawList::PackedVertex& first = batch.vertices.front();
     SDL_RenderGeometryRaw(m_renderer.get(), texture, &first.position.x, kStride,
                           reinterpret_cast<const SDL_Color*>(&first.color), kStride, &first.uv.x, kStride,
-                          static_cast<int>(m_vertices.size()), indices.data(), static_cast<int>(indices.size()),
+                          static_cast<int>(batch.vertices.size()), indices.data(), static_cast<int>(indices.size()),
                           sizeof(int));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/draw/DrawList.h"
+#include "engine/draw/FrameChanges.h"
 #include "engine/draw/Sdl.h"
 
 #include <future>
@@ -26,26 +27,53 @@ public:
     /// Draws the scene into `viewport`, with black bars around it, and shows it. Images are read on other threads. If
     /// one that the scene needs is not yet read, and `wait` allows it, the last frame stays on screen instead and this
     /// returns false; that image goes up with a later frame.
+    ///
+    /// A frame that would look the same as the one on screen is not drawn or shown. Where the window keeps what was
+    /// drawn into it, only the parts that have changed are drawn again.
     bool present(const PixelRect& viewport, ImageWait wait);
+    /// For when the window has lost what it showed, as when it is uncovered: the next frame is shown even if it is the
+    /// same.
+    void showAgain() { m_isShowDue = true; }
+    /// For when the driver has lost what was drawn: the next frame is drawn whole.
+    void forgetFrame() { m_changes.forget(); }
     /// Whether the last frame that was asked for is waiting for an image.
     bool isAwaitingImages() const { return m_isAwaitingImages; }
     Pixels capture(float pixelsPerPoint);
     /// For when the driver has lost its textures: each is uploaded again when next drawn.
-    void forgetTextures() { m_uploads.clear(); }
+    void forgetTextures() {
+        m_uploads.clear();
+        forgetFrame();
+    }
+
+    /// An image as it is uploaded, and where it is opaque.
+    struct ReadImage {
+        SdlPtr<SDL_Surface> image;
+        Opacity opacity;
+    };
 
 private:
     struct Upload {
         /// Null until the image is read, and when it could not be.
         SdlPtr<SDL_Texture> handle;
         /// Valid while the image is being read.
-        std::future<SdlPtr<SDL_Surface>> reading;
+        std::future<ReadImage> reading;
+        /// Known once the image is read.
+        Opacity opacity;
         std::size_t patchCount = 0;
+        /// Different for each handle that this renderer makes.
+        std::uint64_t serial = 0;
         std::size_t bytes = 0;
         std::uint64_t lastDrawn = 0;
     };
 
-    /// False, having drawn nothing, when the scene needs an image that is not yet read and `wait` allows that.
-    bool drawScene(const PixelRect& viewport, ImageWait wait);
+    /// Gathers the scene and uploads its images. False when it needs an image that is not yet read and `wait` allows
+    /// that: it is not to be drawn then.
+    bool prepareScene(const PixelRect& viewport, ImageWait wait);
+    /// Into the current target, whole, or only within `areas`.
+    void drawScene(const Transform& toPixels);
+    void drawScene(const Transform& toPixels, std::span<const PixelRect> areas);
+    /// Copies the new patches of each texture up, and notes in `m_contents` what each batch's texture shows.
+    void uploadPatches();
     /// Where a point takes no more than one pixel, images that have a half size are read at that size.
     void chooseImageSize(const PixelRect& viewport);
     void readNewImages();
@@ -62,8 +90,24 @@ private:
     SdlPtr<SDL_Texture> upload(const Texture& texture, const SDL_Surface* image) const;
     void uploadNewPatches(const Texture& texture, Upload& upload);
     void write(SDL_Texture& handle, glm::ivec2 corner, Pixels pixels) const;
-    void drawBatch(const DrawList::Batch& batch, const Transform& toPixels);
-    void submit(SDL_Texture* texture, Blend blend, std::span<const int> indices);
+    /// How a triangle's colours go with those below it.
+    enum class Mix { Over, Add, Replace };
+    /// A batch as it is drawn: its corners in pixels, and how each triangle mixes.
+    struct PreparedBatch {
+        /// Null for plain colours, and where the texture could not be read.
+        SDL_Texture* texture = nullptr;
+        std::vector<DrawList::PackedVertex> vertices;
+        /// One for each triangle.
+        std::vector<Mix> mixes;
+        std::vector<FrameChanges::PixelSpan> spans;
+    };
+
+    void prepareBatches(const Transform& toPixels);
+    void prepareBatch(const DrawList::Batch& batch, const Transform& toPixels, PreparedBatch& prepared);
+    /// Only the triangles that may touch `area`, when there is one.
+    void drawBatch(const DrawList::Batch& batch, const PreparedBatch& prepared, const PixelRect* area = nullptr);
+    void submit(const PreparedBatch& batch, Mix mix, std::span<const int> indices);
+    void setUploaded(Upload& upload, SdlPtr<SDL_Texture> handle);
 
     SdlPtr<SDL_Renderer> m_renderer;
     /// With colours multiplied by their alpha, an alpha of 0 adds light, so both blend modes share a draw call.
@@ -74,8 +118,16 @@ private:
     std::uint64_t m_scenesSeen = 0;
     std::map<std::weak_ptr<Texture>, Upload, std::owner_less<>> m_uploads;
     std::uint64_t m_frame = 0;
+    std::uint64_t m_uploadsMade = 0;
     DrawList m_list;
-    std::vector<DrawList::PackedVertex> m_vertices;
+    std::vector<PreparedBatch> m_prepared;
+    std::vector<int> m_indices;
+
+    /// Whether the window still holds the last frame after showing it, so that the next may be drawn over it.
+    bool m_keepsShownFrame = false;
+    FrameChanges m_changes;
+    std::vector<FrameChanges::Content> m_contents;
+    bool m_isShowDue = true;
 };
 
 } // namespace Engine

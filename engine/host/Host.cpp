@@ -115,6 +115,7 @@ void Host::handle(const SDL_Event& event, Runtime& runtime) {
     case SDL_QUIT: return runtime.requestQuit();
     case SDL_WINDOWEVENT: return handleWindowEvent(event.window.event, runtime);
     case SDL_RENDER_DEVICE_RESET: return m_window->renderer().forgetTextures();
+    case SDL_RENDER_TARGETS_RESET: return m_window->renderer().forgetFrame();
     default: return postInput(event);
     }
 }
@@ -127,6 +128,9 @@ void Host::handleWindowEvent(int kind, Runtime& runtime) {
     case SDL_WINDOWEVENT_MAXIMIZED:
     case SDL_WINDOWEVENT_SHOWN: return setPaused(false, runtime);
     case SDL_WINDOWEVENT_CLOSE: return runtime.requestClose();
+    // A frame that is the same as the last is not shown, so what the window has lost must be asked for.
+    case SDL_WINDOWEVENT_EXPOSED: return m_window->renderer().showAgain();
+    case SDL_WINDOWEVENT_SIZE_CHANGED: return m_window->renderer().forgetFrame();
     default: return;
     }
 }

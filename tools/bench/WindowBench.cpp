@@ -5,6 +5,8 @@
 #include "engine/host/Window.h"
 #include "engine/scene/Screen.h"
 #include "engine/scene/World.h"
+#include "game/foundation/Names.h"
+#include "game/foundation/settings/GameSettings.h"
 #include "game/scenes/GameSceneManager.h"
 #include "game/scenes/UILoading.h"
 #include "platform/Services.h"
@@ -15,6 +17,9 @@
 #include "tools/bench/Veteran.h"
 #include "tools/pack/Files.h"
 
+#include <fmt/format.h>
+
+#include <cmath>
 #include <thread>
 
 namespace Glimmerstep {
@@ -197,6 +202,78 @@ void MovesInAWindow(benchmark::State& state) {
     game.requireNoErrors();
 }
 BENCHMARK(MovesInAWindow)->Iterations(1)->Unit(benchmark::kSecond);
+
+/// Steps the run at the game's own pace on the wall clock, and keeps what those frames cost the whole process (the
+/// graphics driver's threads with ours) as a share of one core.
+class PacedFrames {
+public:
+    /// Returns the number of frames.
+    int run(Driver& game, float seconds) {
+        const int frames = static_cast<int>(std::lround(seconds / Driver::kFrameSeconds));
+        // As the game's loop does, it spaces frames evenly and does not hurry to make up for slow ones.
+        auto due = std::chrono::steady_clock::now();
+        for (int frame = 0; frame < frames; ++frame) {
+            std::this_thread::sleep_until(due);
+            due = std::max(due + kFrame, std::chrono::steady_clock::now());
+            game.runtime().step(Driver::kFrameSeconds);
+        }
+        return frames;
+    }
+
+    void measure(benchmark::State& state, Driver& game, const std::string& name) {
+        constexpr float kSettleSeconds = 1;
+        constexpr float kMeasuredSeconds = 3;
+        run(game, kSettleSeconds);
+        const Stopwatch watch;
+        const int frames = run(game, kMeasuredSeconds);
+        const double wall = watch.wallMilliseconds();
+        state.counters[name + "_core_pct"] = 100 * watch.processCpuMilliseconds() / wall;
+        state.counters[name + "_cpu_ms_a_frame"] = watch.processCpuMilliseconds() / frames;
+        state.counters[name + "_game_thread_pct"] = 100 * watch.cpuMilliseconds() / wall;
+        state.counters[name + "_fps"] = frames * 1000 / wall;
+    }
+};
+
+/// What each screen costs the processor while nothing is done on it, at 60 frames a second in a window of 720 x 1280
+/// pixels: `<screen>_core_pct` is the processor time of all the threads, the graphics driver's too, in % of one core;
+/// `<screen>_game_thread_pct` that of the game's own thread; `<screen>_fps` the frames that the loop kept up, and
+/// `<screen>_cpu_ms_a_frame` the processor time of all threads for each frame, which a loop that falls behind does not
+/// flatter.
+/// The stage shows no hint. The options are the window over the lobby, around which its lights and dancers still
+/// move, and over the stage; the window over the world map is a stage's, around which the map's fireworks go on.
+void ScreensAtRest(benchmark::State& state) {
+    const std::unique_ptr<Window> window = openEmptyWindow(state);
+    if (!window)
+        return;
+    Veteran game;
+    // The stage is to wait for a move with no hint showing.
+    GameSettings::instance().assistantDelayTime = 3600;
+    screen().setDisplay(window.get());
+    PacedFrames frames;
+    for ([[maybe_unused]] const auto iteration : state) {
+        frames.measure(state, game, "title");
+        game.goToLobby();
+        frames.measure(state, game, "lobby");
+        game.press("Options");
+        game.waitForWindow(eWindow::Option);
+        frames.measure(state, game, "window_over_lobby");
+        game.pressKey(Key::Back);
+        game.goToWorldMap();
+        frames.measure(state, game, "world_map");
+        game.press(fmt::format("Stage{}", Veteran::lastStageId()));
+        game.waitForWindow(eWindow::Stage);
+        frames.measure(state, game, "window_over_map");
+        game.pressKey(Key::Back);
+        game.beginStage(1);
+        frames.measure(state, game, "stage_waiting");
+        game.press("Options");
+        game.waitForWindow(eWindow::Option);
+        frames.measure(state, game, "window_over_stage");
+    }
+    screen().setDisplay(nullptr);
+    game.requireNoErrors();
+}
+BENCHMARK(ScreensAtRest)->Iterations(1)->Unit(benchmark::kSecond);
 
 } // namespace
 } // namespace Glimmerstep

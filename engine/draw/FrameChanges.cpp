@@ -1,0 +1,332 @@
+#include "engine/draw/FrameChanges.h"
+
+#include <algorithm>
+#include <bit>
+#include <limits>
+#include <optional>
+
+namespace Engine {
+namespace {
+
+constexpr std::uint64_t kEmptyCell = 0x9e3779b97f4a7c15;
+
+/// Folds one word into a digest, so that both the words and their order count.
+std::uint64_t fold(std::uint64_t digest, std::uint64_t word) {
+    digest ^= word + kEmptyCell + (digest << 6) + (digest >> 2);
+    digest *= 0xff51afd7ed558ccd;
+    return digest ^ (digest >> 29);
+}
+
+std::uint64_t fold(std::uint64_t digest, Vec2 pair) {
+    return fold(digest,
+                std::uint64_t{std::bit_cast<std::uint32_t>(pair.x)} << 32 | std::bit_cast<std::uint32_t>(pair.y));
+}
+
+std::uint64_t digestOf(const DrawList::PackedVertex& corner) {
+    std::uint64_t digest = fold(fold(0, corner.position), corner.uv);
+    const glm::u8vec4 color = corner.color;
+    return fold(digest, std::uint64_t{color.r} | color.g << 8 | color.b << 16 | std::uint64_t{color.a} << 24 |
+                            std::uint64_t(corner.blend) << 32);
+}
+
+Rect boundsOf(std::span<const Vec2> points) {
+    Rect bounds{points.front(), points.front()};
+    for (const Vec2 point : points.subspan(1))
+        bounds = {glm::min(bounds.min, point), glm::max(bounds.max, point)};
+    return bounds;
+}
+
+float cross(Vec2 a, Vec2 b) {
+    return a.x * b.y - a.y * b.x;
+}
+
+/// Whether the rectangle lies wholly within the convex polygon, whichever way round its corners go.
+bool isInside(std::span<const Vec2> polygon, const Rect& rect) {
+    float turn = 0;
+    for (std::size_t i = 0; i < polygon.size(); ++i)
+        turn += cross(polygon[i], polygon[(i + 1) % polygon.size()]);
+    if (turn == 0)
+        return false;
+    const std::array points{rect.min, Vec2(rect.max.x, rect.min.y), rect.max, Vec2(rect.min.x, rect.max.y)};
+    for (std::size_t i = 0; i < polygon.size(); ++i) {
+        const Vec2 from = polygon[i];
+        const Vec2 edge = polygon[(i + 1) % polygon.size()] - from;
+        for (const Vec2 point : points)
+            if (cross(edge, point - from) * turn < 0)
+                return false;
+    }
+    return true;
+}
+
+/// The least and greatest x of the convex polygon between two heights, if it reaches between them.
+std::optional<std::pair<float, float>> spanInBand(std::span<const Vec2> polygon, float top, float bottom) {
+    float least = std::numeric_limits<float>::infinity();
+    float greatest = -least;
+    const auto take = [&](float x) {
+        least = std::min(least, x);
+        greatest = std::max(greatest, x);
+    };
+    for (std::size_t i = 0; i < polygon.size(); ++i) {
+        const Vec2 from = polygon[i];
+        const Vec2 to = polygon[(i + 1) % polygon.size()];
+        if (from.y >= top && from.y <= bottom)
+            take(from.x);
+        for (const float height : {top, bottom})
+            if ((from.y - height) * (to.y - height) < 0)
+                take(glm::mix(from.x, to.x, (height - from.y) / (to.y - from.y)));
+    }
+    if (!(least <= greatest))
+        return std::nullopt;
+    return std::pair(least, greatest);
+}
+
+/// The map from pixels to texture coordinates that the polygon's corners follow, if there is one.
+std::optional<Transform> affineUv(std::span<const Vec2> points, std::span<const Vec2> uvs) {
+    const glm::mat2 sides(points[1] - points[0], points[2] - points[0]);
+    if (std::abs(glm::determinant(sides)) < 1e-3f)
+        return std::nullopt;
+    const glm::mat2 map = glm::mat2(uvs[1] - uvs[0], uvs[2] - uvs[0]) * glm::inverse(sides);
+    const Transform toUv{map[0], map[1], uvs[0] - map * points[0]};
+    constexpr float kTolerance = 1e-4f;
+    for (std::size_t i = 3; i < points.size(); ++i)
+        if (glm::any(glm::greaterThan(glm::abs(toUv(points[i]) - uvs[i]), Vec2(kTolerance))))
+            return std::nullopt;
+    return toUv;
+}
+
+int areaOf(const PixelRect& rect) {
+    return rect.size.x * rect.size.y;
+}
+
+PixelRect unionOf(const PixelRect& a, const PixelRect& b) {
+    const glm::ivec2 corner = glm::min(a.corner, b.corner);
+    return {corner, glm::max(a.corner + a.size, b.corner + b.size) - corner};
+}
+
+} // namespace
+
+Opacity::Opacity(const std::uint8_t* rgba, int width, int height, int pitch)
+    : m_size(width, height), m_blocks((m_size + kBlockTexels - 1) / kBlockTexels),
+      m_clearBefore(std::size_t(m_blocks.x + 1) * (m_blocks.y + 1), 0) {
+    std::vector<bool> isClear(std::size_t(m_blocks.x) * m_blocks.y, false);
+    for (int y = 0; y < height; ++y) {
+        const std::uint8_t* row = rgba + std::ptrdiff_t(y) * pitch;
+        for (int x = 0; x < width; ++x)
+            if (row[x * 4 + 3] != 255)
+                isClear[std::size_t(y / kBlockTexels) * m_blocks.x + x / kBlockTexels] = true;
+    }
+    const int stride = m_blocks.x + 1;
+    for (int y = 0; y < m_blocks.y; ++y)
+        for (int x = 0; x < m_blocks.x; ++x)
+            m_clearBefore[std::size_t(y + 1) * stride + x + 1] =
+                int(isClear[std::size_t(y) * m_blocks.x + x]) + m_clearBefore[std::size_t(y) * stride + x + 1] +
+                m_clearBefore[std::size_t(y + 1) * stride + x] - m_clearBefore[std::size_t(y) * stride + x];
+}
+
+/// A texel more all round, which filtering reaches.
+bool Opacity::isOpaque(const Rect& uv) const {
+    if (m_blocks.x == 0 || m_blocks.y == 0)
+        return false;
+    const Vec2 low = glm::min(uv.min, uv.max) * Vec2(m_size);
+    const Vec2 high = glm::max(uv.min, uv.max) * Vec2(m_size);
+    const glm::ivec2 first = glm::clamp(glm::ivec2(glm::floor(low)) - 1, glm::ivec2(0), m_size - 1) / kBlockTexels;
+    const glm::ivec2 last = glm::clamp(glm::ivec2(glm::ceil(high)) + 1, glm::ivec2(0), m_size - 1) / kBlockTexels + 1;
+    const int stride = m_blocks.x + 1;
+    const auto at = [&](int x, int y) { return m_clearBefore[std::size_t(y) * stride + x]; };
+    return at(last.x, last.y) - at(first.x, last.y) - at(last.x, first.y) + at(first.x, first.y) == 0;
+}
+
+bool FrameChanges::isCovered(const PixelRect& area) const {
+    const glm::ivec2 first = area.corner / kCellPixels;
+    const glm::ivec2 last = (area.corner + area.size - 1) / kCellPixels;
+    if (m_covered.size() != std::size_t(m_gridSize.x) * m_gridSize.y || glm::any(glm::lessThan(first, glm::ivec2(0))) ||
+        glm::any(glm::greaterThanEqual(last, m_gridSize)))
+        return false;
+    for (int y = first.y; y <= last.y; ++y)
+        for (int x = first.x; x <= last.x; ++x)
+            if (!m_covered[std::size_t(y) * m_gridSize.x + x])
+                return false;
+    return true;
+}
+
+FrameChanges::PixelSpan FrameChanges::spanOf(std::span<const Vec2, 3> corners) {
+    const Vec2 low = glm::min(glm::min(corners[0], corners[1]), corners[2]);
+    const Vec2 high = glm::max(glm::max(corners[0], corners[1]), corners[2]);
+    // Clamped as floats first: a corner may lie far outside, and the window is never that large.
+    constexpr float kFar = 1 << 24;
+    return {glm::ivec2(glm::floor(glm::clamp(low, -kFar, kFar))) - 1,
+            glm::ivec2(glm::ceil(glm::clamp(high, -kFar, kFar))) + 1};
+}
+
+struct FrameChanges::Polygon {
+    static constexpr std::size_t kMostCorners = 16;
+
+    std::array<Vec2, kMostCorners> corners;
+    std::array<Vec2, kMostCorners> uvs;
+    std::size_t count = 0;
+    std::uint64_t digest = 0;
+    /// Whether its colours are opaque and drawn over what lies below.
+    bool isOpaque = true;
+
+    void push(const DrawList::PackedVertex& corner, Vec2 pixel) {
+        corners[count] = pixel;
+        uvs[count++] = corner.uv;
+        digest = fold(digest, digestOf(corner));
+        isOpaque = isOpaque && corner.color.a == 255 && corner.blend == Blend::Normal;
+    }
+    std::span<const Vec2> points() const { return std::span(corners).first(count); }
+};
+
+std::span<const PixelRect> FrameChanges::compare(const DrawList& list, const Transform& toPixels, glm::ivec2 outputSize,
+                                                 std::span<const Content> contents) {
+    std::uint64_t placement =
+        fold(fold(fold(fold(0, Vec2(outputSize)), toPixels.xAxis), toPixels.yAxis), toPixels.origin);
+    const bool isPlacedAsBefore = std::exchange(m_placement, placement) == placement;
+    m_outputSize = glm::max(outputSize, 0);
+    m_gridSize = (m_outputSize + kCellPixels - 1) / kCellPixels;
+    m_building.assign(std::size_t(m_gridSize.x) * m_gridSize.y, Cell{.digest = kEmptyCell});
+
+    const std::span batches = list.batches();
+    for (std::size_t b = 0; b < batches.size(); ++b) {
+        const DrawList::Batch& batch = batches[b];
+        const Content content = b < contents.size() ? contents[b] : Content{};
+        const auto corner = [&](std::size_t i) -> const DrawList::PackedVertex& {
+            return batch.vertices[batch.indices[i]];
+        };
+        // A polygon is a fan of triangles, each of which begins where the first did and goes on from the last.
+        for (std::size_t i = 0; i + 2 < batch.indices.size();) {
+            Polygon polygon{.digest = content.version};
+            for (int k = 0; k < 3; ++k)
+                polygon.push(corner(i + k), toPixels(corner(i + k).position));
+            for (i += 3; i + 2 < batch.indices.size() && polygon.count < Polygon::kMostCorners &&
+                         batch.indices[i] == batch.indices[i - 3] && batch.indices[i + 1] == batch.indices[i - 1];
+                 i += 3)
+                polygon.push(corner(i + 2), toPixels(corner(i + 2).position));
+            add(polygon, content);
+        }
+    }
+
+    m_newCells.resize(m_building.size());
+    m_covered.resize(m_building.size());
+    for (std::size_t cell = 0; cell < m_building.size(); ++cell) {
+        m_newCells[cell] = m_building[cell].digest;
+        m_covered[cell] = m_building[cell].isCovered;
+    }
+    m_rects.clear();
+    if (!isPlacedAsBefore || m_cells.size() != m_newCells.size()) {
+        if (glm::all(glm::greaterThan(m_outputSize, glm::ivec2(0))))
+            m_rects.push_back({{0, 0}, m_outputSize});
+    } else {
+        joinChangedCells();
+        joinClosestRects();
+    }
+    std::swap(m_cells, m_newCells);
+    return m_rects;
+}
+
+/// Folds the polygon into each cell that it may touch. Where it hides all that lies below, the cell begins anew with
+/// it.
+void FrameChanges::add(const Polygon& polygon, const Content& content) {
+    const std::span<const Vec2> points = polygon.points();
+    const Rect bounds = boundsOf(points);
+    // Only a polygon wider and taller than a cell can hide one.
+    const bool mayHide = polygon.isOpaque && (content.isPlain || content.opacity) &&
+                         glm::all(glm::greaterThan(bounds.size(), Vec2(kCellPixels + 2)));
+    const std::optional<Transform> toUv =
+        mayHide && !content.isPlain ? affineUv(points, std::span(polygon.uvs).first(polygon.count)) : std::nullopt;
+    const auto uvOf = [&](const Rect& area) {
+        Rect uv{(*toUv)(area.min), (*toUv)(area.min)};
+        for (const Vec2 point : {Vec2(area.max.x, area.min.y), area.max, Vec2(area.min.x, area.max.y)})
+            uv = {glm::min(uv.min, (*toUv)(point)), glm::max(uv.max, (*toUv)(point))};
+        return uv;
+    };
+    const bool isWhollyOpaque = content.isPlain || (toUv && content.opacity->isOpaque(uvOf(bounds)));
+    const auto hides = [&](const Rect& cell) {
+        if (!mayHide || !isInside(points, cell))
+            return false;
+        return isWhollyOpaque || (toUv && content.opacity->isOpaque(uvOf(cell)));
+    };
+
+    const int firstRow = std::max(0, int(std::floor(std::max(bounds.min.y - 1, -1e7f))) / kCellPixels);
+    const int lastRow = std::min(m_gridSize.y - 1, int(std::floor(std::min(bounds.max.y + 1, 1e7f))) / kCellPixels);
+    for (int y = firstRow; y <= lastRow; ++y) {
+        const float top = float(y * kCellPixels);
+        const std::optional<std::pair<float, float>> span = spanInBand(points, top - 1, top + kCellPixels + 1);
+        if (!span)
+            continue;
+        const int first = std::max(0, int(std::floor(std::max(span->first - 1, -1e7f))) / kCellPixels);
+        const int last = std::min(m_gridSize.x - 1, int(std::floor(std::min(span->second + 1, 1e7f))) / kCellPixels);
+        Cell* row = m_building.data() + std::size_t(y) * m_gridSize.x;
+        for (int x = first; x <= last; ++x) {
+            // One pixel more all round, for rounding and for the texels that filtering reaches.
+            const Vec2 corner(float(x * kCellPixels), top);
+            Cell& cell = row[x];
+            if (mayHide && hides({corner - 1.0f, corner + float(kCellPixels) + 1.0f})) {
+                cell.digest = fold(kEmptyCell, polygon.digest);
+                cell.isCovered = true;
+            } else {
+                cell.digest = fold(cell.digest, polygon.digest);
+            }
+        }
+    }
+}
+
+/// Runs of changed cells in a row, each joined to the rectangle above it where that spans the same columns.
+void FrameChanges::joinChangedCells() {
+    const auto isChanged = [&](int x, int y) {
+        const std::size_t cell = std::size_t(y) * m_gridSize.x + x;
+        return m_cells[cell] != m_newCells[cell];
+    };
+    // In cells until the end.
+    std::vector<PixelRect> open;
+    std::vector<PixelRect> next;
+    for (int y = 0; y <= m_gridSize.y; ++y) {
+        next.clear();
+        for (int x = 0; y < m_gridSize.y && x < m_gridSize.x;) {
+            if (!isChanged(x, y)) {
+                ++x;
+                continue;
+            }
+            const int start = x;
+            while (x < m_gridSize.x && isChanged(x, y))
+                ++x;
+            const auto above = std::ranges::find_if(
+                open, [&](const PixelRect& rect) { return rect.corner.x == start && rect.size.x == x - start; });
+            if (above == open.end()) {
+                next.push_back({{start, y}, {x - start, 1}});
+            } else {
+                next.push_back(*above);
+                ++next.back().size.y;
+                open.erase(above);
+            }
+        }
+        for (const PixelRect& done : open)
+            m_rects.push_back(done);
+        std::swap(open, next);
+    }
+    for (PixelRect& rect : m_rects) {
+        rect.corner *= kCellPixels;
+        rect.size = glm::min(rect.size * kCellPixels, m_outputSize - rect.corner);
+    }
+}
+
+/// Joins the pair that the fewest new pixels would cover, until few enough are left.
+void FrameChanges::joinClosestRects() {
+    while (m_rects.size() > kMostRects) {
+        std::pair<std::size_t, std::size_t> closest{0, 1};
+        int fewest = std::numeric_limits<int>::max();
+        for (std::size_t i = 0; i < m_rects.size(); ++i) {
+            for (std::size_t j = i + 1; j < m_rects.size(); ++j) {
+                const int added = areaOf(unionOf(m_rects[i], m_rects[j])) - areaOf(m_rects[i]) - areaOf(m_rects[j]);
+                if (added < fewest) {
+                    fewest = added;
+                    closest = {i, j};
+                }
+            }
+        }
+        m_rects[closest.first] = unionOf(m_rects[closest.first], m_rects[closest.second]);
+        m_rects.erase(m_rects.begin() + std::ptrdiff_t(closest.second));
+    }
+}
+
+} // namespace Engine

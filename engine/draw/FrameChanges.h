@@ -1,0 +1,101 @@
+#pragma once
+
+#include "engine/draw/DrawList.h"
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace Engine {
+
+/// Where an image is wholly opaque, in blocks of a few texels.
+class Opacity {
+public:
+    static constexpr int kBlockTexels = 8;
+
+    /// Of no image: opaque nowhere.
+    Opacity() = default;
+    /// From rows of `width` pixels of four bytes, the alpha last, `pitch` bytes apart.
+    Opacity(const std::uint8_t* rgba, int width, int height, int pitch);
+
+    /// Whether every texel that lies within such coordinates as `Texture::uvOf` gives is opaque.
+    bool isOpaque(const Rect& uv) const;
+
+private:
+    glm::ivec2 m_size{0};
+    glm::ivec2 m_blocks{0};
+    /// For each block, how many of those above and to the left of it, itself included, are not wholly opaque.
+    std::vector<int> m_clearBefore;
+};
+
+/// Which parts of the window a frame would draw differently from the frame before it.
+///
+/// The window is cut into square cells. Each cell keeps a digest of the polygons that may touch it, in the order in
+/// which they are drawn, with their corners, colours, blending and their texture's content. A polygon that is opaque
+/// all over a cell hides what lies under it there, so the cell's digest begins anew with it. A cell whose digest is the
+/// same would show the same pixels, so it need not be drawn again.
+class FrameChanges {
+public:
+    static constexpr int kCellPixels = 32;
+    /// Beyond this many rectangles, those that join with the fewest new pixels are joined.
+    static constexpr std::size_t kMostRects = 12;
+
+    /// What a batch's texture shows.
+    struct Content {
+        /// Changes whenever what the texture shows does.
+        std::uint64_t version = 0;
+        /// Where its texture is opaque; null where that is not known. A batch with no texture is of plain colours.
+        const Opacity* opacity = nullptr;
+        bool isPlain = false;
+    };
+
+    /// Compares the list, as `toPixels` places it in a window of `outputSize` pixels, with the last one compared, and
+    /// keeps it as the last. `contents` has one for each batch. Returns the areas, in pixels from the top left, that
+    /// cover every changed cell: the whole window when anything but the polygons has changed, and none when the frame
+    /// is the same.
+    std::span<const PixelRect> compare(const DrawList& list, const Transform& toPixels, glm::ivec2 outputSize,
+                                       std::span<const Content> contents);
+    /// The next frame is then drawn whole.
+    void forget() { m_cells.clear(); }
+
+    /// Whether the polygons of the last frame compared hide everything below them all over `area`, so that what lay
+    /// there before does not show.
+    bool isCovered(const PixelRect& area) const;
+
+    /// The whole pixels that a triangle may touch, as a range that holds both ends.
+    struct PixelSpan {
+        glm::ivec2 first{0};
+        glm::ivec2 last{-1};
+
+        bool mayTouch(const PixelRect& area) const {
+            return glm::all(glm::lessThan(first, area.corner + area.size)) &&
+                   glm::all(glm::greaterThanEqual(last, area.corner));
+        }
+    };
+    /// Of a triangle with these corners in pixels: one pixel more on each side allows for rounding.
+    static PixelSpan spanOf(std::span<const Vec2, 3> corners);
+
+private:
+    struct Polygon;
+    /// A cell, as the polygons so far have drawn it.
+    struct Cell {
+        std::uint64_t digest = 0;
+        /// Whether a polygon hides all that lies below it.
+        bool isCovered = false;
+    };
+
+    void add(const Polygon& polygon, const Content& content);
+    void joinChangedCells();
+    void joinClosestRects();
+
+    std::uint64_t m_placement = 0;
+    glm::ivec2 m_gridSize{0};
+    glm::ivec2 m_outputSize{0};
+    std::vector<std::uint64_t> m_cells;
+    std::vector<std::uint64_t> m_newCells;
+    std::vector<Cell> m_building;
+    std::vector<bool> m_covered;
+    std::vector<PixelRect> m_rects;
+};
+
+} // namespace Engine

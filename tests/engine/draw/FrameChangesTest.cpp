@@ -1,0 +1,163 @@
+#include "engine/draw/FrameChanges.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace Engine {
+namespace {
+
+constexpr Vec2 kScreen{320, 320};
+/// Points are pixels, with y down as in the window.
+const Transform kToPixels{{1, 0}, {0, -1}, {0, kScreen.y}};
+
+/// Frames of a few quads, compared one after another as the renderer compares them.
+class FrameChangesTest : public testing::Test {
+protected:
+    struct Quad {
+        Rect rect;
+        Color color = Color::white();
+        TexturePtr texture;
+        Rect uv{{0, 1}, {1, 0}};
+        Blend blend = Blend::Normal;
+    };
+
+    /// The areas to draw again, in the frame of these quads, drawn in this order.
+    std::vector<PixelRect> compare(const std::vector<Quad>& quads, glm::ivec2 outputSize = glm::ivec2(kScreen)) {
+        m_list.begin(kScreen);
+        for (const Quad& quad : quads)
+            m_list.add(makeQuad({}, quad.rect, quad.uv, quad.color), quad.texture, quad.blend, m_list.screenRect());
+        std::vector<FrameChanges::Content> contents;
+        for (const DrawList::Batch& batch : m_list.batches()) {
+            const auto opacity = m_opacities.find(batch.texture.get());
+            contents.push_back({.version = m_versions[batch.texture.get()],
+                                .opacity = opacity == m_opacities.end() ? nullptr : &opacity->second,
+                                .isPlain = !batch.texture});
+        }
+        const std::span rects = m_changes.compare(m_list, kToPixels, outputSize, contents);
+        return {rects.begin(), rects.end()};
+    }
+
+    /// A texture of one colour, with its alpha.
+    TexturePtr textureOf(std::uint8_t alpha) {
+        Pixels pixels = Pixels::blank(16, 16);
+        for (std::size_t i = 3; i < pixels.rgba.size(); i += 4)
+            pixels.rgba[i] = alpha;
+        auto texture = std::make_shared<Texture>(pixels);
+        m_opacities.emplace(texture.get(), Opacity(pixels.rgba.data(), pixels.width, pixels.height, pixels.pitch()));
+        m_versions[texture.get()] = 2;
+        return texture;
+    }
+
+    static bool covers(const std::vector<PixelRect>& rects, Vec2 point) {
+        const Vec2 pixel = kToPixels(point);
+        return std::ranges::any_of(rects, [&](const PixelRect& rect) {
+            return Rect{Vec2(rect.corner), Vec2(rect.corner + rect.size)}.contains(pixel);
+        });
+    }
+
+    DrawList m_list;
+    FrameChanges m_changes;
+    std::map<const Texture*, Opacity> m_opacities;
+    std::map<const Texture*, std::uint64_t> m_versions;
+};
+
+TEST_F(FrameChangesTest, AFrameLikeTheLastChangesNothingAndAMovedQuadChangesWhereItWasAndIs) {
+    const Quad still{Rect{{0, 0}, {320, 320}}, Color::hex(0x203040)};
+    const Quad moving{Rect{{20, 20}, {60, 60}}, Color::hex(0xff0000)};
+    const std::vector first = compare({still, moving});
+    ASSERT_EQ(first.size(), 1U);
+    EXPECT_EQ(first[0].size, glm::ivec2(kScreen));
+
+    EXPECT_THAT(compare({still, moving}), testing::IsEmpty());
+
+    Quad moved = moving;
+    moved.rect = {{200, 200}, {240, 240}};
+    const std::vector changed = compare({still, moved});
+    EXPECT_TRUE(covers(changed, {40, 40}));
+    EXPECT_TRUE(covers(changed, {220, 220}));
+    EXPECT_FALSE(covers(changed, {300, 20}));
+    EXPECT_FALSE(covers(changed, {130, 130}));
+
+    // A rounding of a fraction of a pixel is a change too.
+    moved.rect.min.x += 0.01f;
+    EXPECT_TRUE(covers(compare({still, moved}), {220, 220}));
+}
+
+TEST_F(FrameChangesTest, WhatChangesIsTheOrderTheColourTheBlendingTheTextureShownOrTheWindow) {
+    const TexturePtr texture = textureOf(128);
+    const Quad under{Rect{{0, 0}, {100, 100}}, Color::hex(0x00ff00), texture};
+    const Quad over{Rect{{50, 50}, {150, 150}}, Color::hex(0x0000ff)};
+    compare({under, over});
+
+    EXPECT_TRUE(covers(compare({over, under}), {75, 75}));
+
+    Quad faded = over;
+    faded.color.a = 0.5f;
+    EXPECT_TRUE(covers(compare({under, faded}), {120, 120}));
+
+    faded.blend = Blend::Additive;
+    EXPECT_TRUE(covers(compare({under, faded}), {120, 120}));
+
+    m_versions[texture.get()] = 3;
+    const std::vector repainted = compare({under, faded});
+    EXPECT_TRUE(covers(repainted, {20, 20}));
+    EXPECT_FALSE(covers(repainted, {200, 200}));
+
+    const std::vector resized = compare({under, faded}, {321, 320});
+    ASSERT_EQ(resized.size(), 1U);
+    EXPECT_EQ(resized[0].size, glm::ivec2(321, 320));
+}
+
+TEST_F(FrameChangesTest, AChangeUnderAnOpaquePictureIsNoChangeAndOneUnderAClearOneIs) {
+    struct Case {
+        const char* cover;
+        TexturePtr texture;
+        float alpha;
+        Blend blend;
+        bool isHidden;
+    };
+    const std::vector<Case> cases{
+        {"plain colour", nullptr, 1, Blend::Normal, true},
+        {"opaque image", textureOf(255), 1, Blend::Normal, true},
+        {"image with some alpha", textureOf(254), 1, Blend::Normal, false},
+        {"faded plain colour", nullptr, 0.99f, Blend::Normal, false},
+        {"added light", nullptr, 1, Blend::Additive, false},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.cover);
+        m_changes.forget();
+        const Quad cover{Rect{{32, 32}, {288, 288}}, Color::white().withAlpha(test.alpha), test.texture,
+                         Rect{{0, 1}, {1, 0}}, test.blend};
+        Quad below{Rect{{100, 100}, {140, 140}}, Color::hex(0xff0000)};
+        compare({below, cover});
+        below.rect.min.x += 10;
+        const std::vector changed = compare({below, cover});
+        EXPECT_EQ(changed.empty(), test.isHidden);
+        if (test.isHidden) {
+            EXPECT_TRUE(m_changes.isCovered({{64, 64}, {64, 64}}));
+            // What lies beside the cover still shows.
+            below.rect = {{0, 0}, {20, 20}};
+            EXPECT_TRUE(covers(compare({below, cover}), {10, 10}));
+            EXPECT_FALSE(m_changes.isCovered({{0, 0}, {64, 64}}));
+        }
+    }
+}
+
+TEST_F(FrameChangesTest, ManyScatteredChangesAreJoinedIntoAFewAreasThatCoverThemAll) {
+    std::vector<Quad> quads;
+    for (int row = 0; row < 5; ++row)
+        for (int column = 0; column < 8; ++column)
+            quads.push_back({Rect::around({float(8 + column * 40), float(8 + row * 64)}, Vec2(4))});
+    compare(quads);
+    for (Quad& quad : quads)
+        quad.color = Color::hex(0x808080);
+    const std::vector changed = compare(quads);
+    EXPECT_LE(changed.size(), FrameChanges::kMostRects);
+    for (const Quad& quad : quads)
+        EXPECT_TRUE(covers(changed, quad.rect.centre()));
+}
+
+} // namespace
+} // namespace Engine
