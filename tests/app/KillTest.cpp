@@ -6,7 +6,7 @@
 #include "game/data/tables/StageTables.h"
 #include "game/data/user/User.h"
 #include "platform/Preferences.h"
-#include "tests/app/Process.h"
+#include "tests/support/platform/Process.h"
 #include "tests/support/platform/TempFolder.h"
 #include "tools/autoplay/Session.h"
 

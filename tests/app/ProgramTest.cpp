@@ -2,8 +2,8 @@
 #include "platform/Preferences.h"
 #include "platform/Services.h"
 #include "platform/desktop/Desktop.h"
-#include "tests/app/Process.h"
 #include "tests/support/foundation/FoundationTest.h"
+#include "tests/support/platform/Process.h"
 
 #include <gmock/gmock.h>
 #include <unistd.h>

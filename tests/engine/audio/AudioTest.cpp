@@ -4,15 +4,12 @@
 #include "engine/draw/Sdl.h"
 #include "platform/Files.h"
 #include "tests/support/engine/EngineTest.h"
-
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
+#include "tests/support/platform/Process.h"
 
 #include <atomic>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <thread>
 #include <vector>
@@ -22,23 +19,6 @@ namespace {
 
 constexpr std::string_view kEffect = "Sound/SE/SEClick";
 constexpr std::string_view kMusic = "Sound/Bgm/BgmClub1";
-
-/// Starts a program with its output thrown away.
-pid_t spawnQuietly(const std::vector<std::string>& command) {
-    std::vector<char*> arguments;
-    arguments.reserve(command.size() + 1);
-    for (const std::string& argument : command)
-        arguments.push_back(const_cast<char*>(argument.c_str()));
-    arguments.push_back(nullptr);
-    posix_spawn_file_actions_t files;
-    posix_spawn_file_actions_init(&files);
-    posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_adddup2(&files, STDOUT_FILENO, STDERR_FILENO);
-    pid_t id = 0;
-    EXPECT_EQ(posix_spawn(&id, arguments.front(), &files, nullptr, arguments.data(), environ), 0);
-    posix_spawn_file_actions_destroy(&files);
-    return id;
-}
 
 class AudioSourceTest : public EngineTest {
 protected:
@@ -197,15 +177,12 @@ TEST(MixerStartTest, SoundPlaysAtEveryStart) {
                                            "--gtest_filter=MixerTest.DISABLED_PlaysItsFirstSoundsWhileImagesAreRead"};
     int silentStarts = 0;
     for (int started = 0; started < kStarts; started += kAtOnce) {
-        std::vector<pid_t> starts;
+        std::vector<std::unique_ptr<Testing::Process>> starts;
         starts.reserve(kAtOnce);
         for (int i = 0; i < kAtOnce; ++i)
-            starts.push_back(spawnQuietly(command));
-        for (const pid_t start : starts) {
-            int status = 0;
-            waitpid(start, &status, 0);
-            silentStarts += !WIFEXITED(status) || WEXITSTATUS(status) != 0;
-        }
+            starts.push_back(std::make_unique<Testing::Process>(command, "/dev/null"));
+        for (const std::unique_ptr<Testing::Process>& start : starts)
+            silentStarts += start->wait() != 0;
     }
     EXPECT_EQ(silentStarts, 0) << "of " << kStarts;
 }

@@ -1,4 +1,4 @@
-#include "tests/app/Process.h"
+#include "tests/support/platform/Process.h"
 
 #include <fcntl.h>
 #include <spawn.h>
