@@ -107,7 +107,8 @@ PixelRect unionOf(const PixelRect& a, const PixelRect& b) {
 
 Opacity::Opacity(const std::uint8_t* rgba, int width, int height, int pitch)
     : m_size(width, height), m_blocks((m_size + kBlockTexels - 1) / kBlockTexels),
-      m_clearBefore(std::size_t(m_blocks.x + 1) * (m_blocks.y + 1), 0), m_seenBefore(m_clearBefore) {
+      m_clearBefore(std::size_t(m_blocks.x + 1) * (m_blocks.y + 1), 0), m_seenBefore(m_clearBefore),
+      m_emptyBefore(m_clearBefore) {
     std::vector<bool> isClear(std::size_t(m_blocks.x) * m_blocks.y, false);
     std::vector<bool> isSeen(isClear.size(), false);
     for (int y = 0; y < height; ++y) {
@@ -126,9 +127,12 @@ Opacity::Opacity(const std::uint8_t* rgba, int width, int height, int pitch)
         for (int x = 0; x < m_blocks.x; ++x) {
             const std::size_t block = std::size_t(y) * m_blocks.x + x;
             const std::size_t at = std::size_t(y + 1) * stride + x + 1;
-            for (auto [counts, isCounted] : {std::pair{&m_clearBefore, &isClear}, std::pair{&m_seenBefore, &isSeen}})
-                (*counts)[at] =
-                    int((*isCounted)[block]) + (*counts)[at - stride] + (*counts)[at - 1] - (*counts)[at - stride - 1];
+            const auto count = [&](std::vector<int>& counts, bool isCounted) {
+                counts[at] = int(isCounted) + counts[at - stride] + counts[at - 1] - counts[at - stride - 1];
+            };
+            count(m_clearBefore, isClear[block]);
+            count(m_seenBefore, isSeen[block]);
+            count(m_emptyBefore, !isSeen[block]);
         }
 }
 
@@ -138,6 +142,10 @@ bool Opacity::isOpaque(const Rect& uv) const {
 
 bool Opacity::isClear(const Rect& uv) const {
     return isNone(m_seenBefore, uv);
+}
+
+bool Opacity::isNowhereClear(const Rect& uv) const {
+    return isNone(m_emptyBefore, uv);
 }
 
 /// A texel more all round, which filtering reaches.
@@ -249,8 +257,10 @@ void FrameChanges::add(const Polygon& polygon, const Content& content) {
     // Only a polygon wider and taller than a cell can hide one.
     const bool mayHide = polygon.isOpaque && (content.isPlain || content.opacity) &&
                          glm::all(glm::greaterThan(bounds.size(), Vec2(kCellPixels + 2)));
-    // Where its texels are all clear, a picture adds nothing to what lies below, however it blends.
-    const bool mayBeClear = !content.isPlain && content.opacity;
+    // Where its texels are all clear, a picture adds nothing to what lies below, however it blends. Only a large one
+    // is worth the look, which costs the game's thread a little for every cell.
+    const bool mayBeClear =
+        !content.isPlain && content.opacity && glm::all(glm::greaterThan(bounds.size(), Vec2(2 * kCellPixels)));
     const std::optional<Transform> toUv = (mayHide || mayBeClear) && !content.isPlain
                                               ? affineUv(points, std::span(polygon.uvs).first(polygon.count))
                                               : std::nullopt;
@@ -262,6 +272,7 @@ void FrameChanges::add(const Polygon& polygon, const Content& content) {
     };
     if (mayBeClear && toUv && content.opacity->isClear(uvOf(bounds)))
         return;
+    const bool isPartlyClear = mayBeClear && toUv && !content.opacity->isNowhereClear(uvOf(bounds));
     const bool isWhollyOpaque = content.isPlain || (mayHide && toUv && content.opacity->isOpaque(uvOf(bounds)));
     const auto hides = [&](const Rect& cell) {
         if (!mayHide || !isInside(points, cell))
@@ -284,7 +295,7 @@ void FrameChanges::add(const Polygon& polygon, const Content& content) {
             const Vec2 corner(float(x * kCellPixels), top);
             Cell& cell = row[x];
             const Rect reach{corner - 1.0f, corner + float(kCellPixels) + 1.0f};
-            if (mayBeClear && toUv && content.opacity->isClear(uvOf(reach)))
+            if (isPartlyClear && content.opacity->isClear(uvOf(reach)))
                 continue;
             if (mayHide && hides(reach)) {
                 cell.digest = fold(kEmptyCell, polygon.digest);

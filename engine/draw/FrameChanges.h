@@ -22,6 +22,8 @@ public:
     bool isOpaque(const Rect& uv) const;
     /// Whether every such texel is wholly clear, so that drawing it changes nothing.
     bool isClear(const Rect& uv) const;
+    /// Whether no block of texels around such coordinates is wholly clear.
+    bool isNowhereClear(const Rect& uv) const;
 
 private:
     bool isNone(const std::vector<int>& countsBefore, const Rect& uv) const;
@@ -32,6 +34,8 @@ private:
     std::vector<int> m_clearBefore;
     /// The same, of blocks that are not wholly clear.
     std::vector<int> m_seenBefore;
+    /// And of blocks that are.
+    std::vector<int> m_emptyBefore;
 };
 
 /// Which parts of the window a frame would draw differently from the frame before it.
