@@ -107,24 +107,49 @@ PixelRect unionOf(const PixelRect& a, const PixelRect& b) {
 
 Opacity::Opacity(const std::uint8_t* rgba, int width, int height, int pitch)
     : m_size(width, height), m_blocks((m_size + kBlockTexels - 1) / kBlockTexels),
-      m_clearBefore(std::size_t(m_blocks.x + 1) * (m_blocks.y + 1), 0) {
+      m_clearBefore(std::size_t(m_blocks.x + 1) * (m_blocks.y + 1), 0), m_seenBefore(m_clearBefore),
+      m_emptyBefore(m_clearBefore) {
     std::vector<bool> isClear(std::size_t(m_blocks.x) * m_blocks.y, false);
+    std::vector<bool> isSeen(isClear.size(), false);
     for (int y = 0; y < height; ++y) {
         const std::uint8_t* row = rgba + std::ptrdiff_t(y) * pitch;
-        for (int x = 0; x < width; ++x)
-            if (row[x * 4 + 3] != 255)
-                isClear[std::size_t(y / kBlockTexels) * m_blocks.x + x / kBlockTexels] = true;
+        for (int x = 0; x < width; ++x) {
+            const std::size_t block = std::size_t(y / kBlockTexels) * m_blocks.x + x / kBlockTexels;
+            const std::uint8_t alpha = row[x * 4 + 3];
+            if (alpha != 255)
+                isClear[block] = true;
+            if (alpha != 0)
+                isSeen[block] = true;
+        }
     }
     const int stride = m_blocks.x + 1;
     for (int y = 0; y < m_blocks.y; ++y)
-        for (int x = 0; x < m_blocks.x; ++x)
-            m_clearBefore[std::size_t(y + 1) * stride + x + 1] =
-                int(isClear[std::size_t(y) * m_blocks.x + x]) + m_clearBefore[std::size_t(y) * stride + x + 1] +
-                m_clearBefore[std::size_t(y + 1) * stride + x] - m_clearBefore[std::size_t(y) * stride + x];
+        for (int x = 0; x < m_blocks.x; ++x) {
+            const std::size_t block = std::size_t(y) * m_blocks.x + x;
+            const std::size_t at = std::size_t(y + 1) * stride + x + 1;
+            const auto count = [&](std::vector<int>& counts, bool isCounted) {
+                counts[at] = int(isCounted) + counts[at - stride] + counts[at - 1] - counts[at - stride - 1];
+            };
+            count(m_clearBefore, isClear[block]);
+            count(m_seenBefore, isSeen[block]);
+            count(m_emptyBefore, !isSeen[block]);
+        }
+}
+
+bool Opacity::isOpaque(const Rect& uv) const {
+    return isNone(m_clearBefore, uv);
+}
+
+bool Opacity::isClear(const Rect& uv) const {
+    return isNone(m_seenBefore, uv);
+}
+
+bool Opacity::isNowhereClear(const Rect& uv) const {
+    return isNone(m_emptyBefore, uv);
 }
 
 /// A texel more all round, which filtering reaches.
-bool Opacity::isOpaque(const Rect& uv) const {
+bool Opacity::isNone(const std::vector<int>& countsBefore, const Rect& uv) const {
     if (m_blocks.x == 0 || m_blocks.y == 0)
         return false;
     const Vec2 low = glm::min(uv.min, uv.max) * Vec2(m_size);
@@ -132,7 +157,7 @@ bool Opacity::isOpaque(const Rect& uv) const {
     const glm::ivec2 first = glm::clamp(glm::ivec2(glm::floor(low)) - 1, glm::ivec2(0), m_size - 1) / kBlockTexels;
     const glm::ivec2 last = glm::clamp(glm::ivec2(glm::ceil(high)) + 1, glm::ivec2(0), m_size - 1) / kBlockTexels + 1;
     const int stride = m_blocks.x + 1;
-    const auto at = [&](int x, int y) { return m_clearBefore[std::size_t(y) * stride + x]; };
+    const auto at = [&](int x, int y) { return countsBefore[std::size_t(y) * stride + x]; };
     return at(last.x, last.y) - at(first.x, last.y) - at(last.x, first.y) + at(first.x, first.y) == 0;
 }
 
@@ -232,15 +257,23 @@ void FrameChanges::add(const Polygon& polygon, const Content& content) {
     // Only a polygon wider and taller than a cell can hide one.
     const bool mayHide = polygon.isOpaque && (content.isPlain || content.opacity) &&
                          glm::all(glm::greaterThan(bounds.size(), Vec2(kCellPixels + 2)));
-    const std::optional<Transform> toUv =
-        mayHide && !content.isPlain ? affineUv(points, std::span(polygon.uvs).first(polygon.count)) : std::nullopt;
+    // Where its texels are all clear, a picture adds nothing to what lies below, however it blends. Only a large one
+    // is worth the look, which costs the game's thread a little for every cell.
+    const bool mayBeClear =
+        !content.isPlain && content.opacity && glm::all(glm::greaterThan(bounds.size(), Vec2(2 * kCellPixels)));
+    const std::optional<Transform> toUv = (mayHide || mayBeClear) && !content.isPlain
+                                              ? affineUv(points, std::span(polygon.uvs).first(polygon.count))
+                                              : std::nullopt;
     const auto uvOf = [&](const Rect& area) {
         Rect uv{(*toUv)(area.min), (*toUv)(area.min)};
         for (const Vec2 point : {Vec2(area.max.x, area.min.y), area.max, Vec2(area.min.x, area.max.y)})
             uv = {glm::min(uv.min, (*toUv)(point)), glm::max(uv.max, (*toUv)(point))};
         return uv;
     };
-    const bool isWhollyOpaque = content.isPlain || (toUv && content.opacity->isOpaque(uvOf(bounds)));
+    if (mayBeClear && toUv && content.opacity->isClear(uvOf(bounds)))
+        return;
+    const bool isPartlyClear = mayBeClear && toUv && !content.opacity->isNowhereClear(uvOf(bounds));
+    const bool isWhollyOpaque = content.isPlain || (mayHide && toUv && content.opacity->isOpaque(uvOf(bounds)));
     const auto hides = [&](const Rect& cell) {
         if (!mayHide || !isInside(points, cell))
             return false;
@@ -261,7 +294,10 @@ void FrameChanges::add(const Polygon& polygon, const Content& content) {
             // One pixel more all round, for rounding and for the texels that filtering reaches.
             const Vec2 corner(float(x * kCellPixels), top);
             Cell& cell = row[x];
-            if (mayHide && hides({corner - 1.0f, corner + float(kCellPixels) + 1.0f})) {
+            const Rect reach{corner - 1.0f, corner + float(kCellPixels) + 1.0f};
+            if (isPartlyClear && content.opacity->isClear(uvOf(reach)))
+                continue;
+            if (mayHide && hides(reach)) {
                 cell.digest = fold(kEmptyCell, polygon.digest);
                 cell.isCovered = true;
             } else {

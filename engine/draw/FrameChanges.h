@@ -20,12 +20,22 @@ public:
 
     /// Whether every texel that lies within such coordinates as `Texture::uvOf` gives is opaque.
     bool isOpaque(const Rect& uv) const;
+    /// Whether every such texel is wholly clear, so that drawing it changes nothing.
+    bool isClear(const Rect& uv) const;
+    /// Whether no block of texels around such coordinates is wholly clear.
+    bool isNowhereClear(const Rect& uv) const;
 
 private:
+    bool isNone(const std::vector<int>& countsBefore, const Rect& uv) const;
+
     glm::ivec2 m_size{0};
     glm::ivec2 m_blocks{0};
     /// For each block, how many of those above and to the left of it, itself included, are not wholly opaque.
     std::vector<int> m_clearBefore;
+    /// The same, of blocks that are not wholly clear.
+    std::vector<int> m_seenBefore;
+    /// And of blocks that are.
+    std::vector<int> m_emptyBefore;
 };
 
 /// Which parts of the window a frame would draw differently from the frame before it.

@@ -45,7 +45,8 @@ protected:
         for (std::size_t i = 3; i < pixels.rgba.size(); i += 4)
             pixels.rgba[i] = alpha;
         auto texture = std::make_shared<Texture>(pixels);
-        m_opacities.emplace(texture.get(), Opacity(pixels.rgba.data(), pixels.width, pixels.height, pixels.pitch()));
+        m_opacities.insert_or_assign(texture.get(),
+                                     Opacity(pixels.rgba.data(), pixels.width, pixels.height, pixels.pitch()));
         m_versions[texture.get()] = 2;
         return texture;
     }
@@ -143,6 +144,44 @@ TEST_F(FrameChangesTest, AChangeUnderAnOpaquePictureIsNoChangeAndOneUnderAClearO
             EXPECT_FALSE(m_changes.isCovered({{0, 0}, {64, 64}}));
         }
     }
+}
+
+TEST_F(FrameChangesTest, WhatMovesWhereItsPictureIsClearChangesNothingThere) {
+    // A light whose left half is wholly clear, and whose right half is faint: one texel is four pixels.
+    const auto halfClear = [&](std::uint8_t leftAlpha) {
+        Pixels pixels = Pixels::blank(64, 64);
+        for (int y = 0; y < 64; ++y)
+            for (int x = 0; x < 64; ++x)
+                pixels.rgba[std::size_t(y * 64 + x) * 4 + 3] = x < 32 ? leftAlpha : 40;
+        auto texture = std::make_shared<Texture>(pixels);
+        m_opacities.insert_or_assign(texture.get(),
+                                     Opacity(pixels.rgba.data(), pixels.width, pixels.height, pixels.pitch()));
+        m_versions[texture.get()] = 2;
+        return texture;
+    };
+    struct Case {
+        const char* light;
+        std::uint8_t leftAlpha;
+        Blend blend;
+    };
+    for (const Case& test : {Case{"blended", 0, Blend::Normal}, Case{"added", 0, Blend::Additive},
+                             Case{"barely seen", 1, Blend::Normal}}) {
+        SCOPED_TRACE(test.light);
+        m_changes.forget();
+        const Quad backdrop{Rect{{0, 0}, {320, 320}}, Color::hex(0x203040)};
+        Quad light{Rect{{0, 0}, {256, 256}}, Color::white(), halfClear(test.leftAlpha), Rect{{0, 1}, {1, 0}},
+                   test.blend};
+        compare({backdrop, light});
+        light.rect = {{4, 0}, {260, 256}};
+        const std::vector changed = compare({backdrop, light});
+        EXPECT_TRUE(covers(changed, {200, 100}));
+        EXPECT_EQ(covers(changed, {40, 100}), test.leftAlpha != 0);
+    }
+
+    // A picture clear all over changes nothing wherever it goes.
+    const TexturePtr clear = textureOf(0);
+    compare({Quad{Rect{{0, 0}, {100, 100}}, Color::white(), clear}});
+    EXPECT_THAT(compare({Quad{Rect{{150, 150}, {250, 250}}, Color::white(), clear}}), testing::IsEmpty());
 }
 
 TEST_F(FrameChangesTest, ManyScatteredChangesAreJoinedIntoAFewAreasThatCoverThemAll) {
