@@ -85,14 +85,14 @@ void Driver::movePointer(Vec2 point) {
     stepFrames();
 }
 
-void Driver::pressDown(Vec2 point, MouseButton button) {
+void Driver::pressDown(Vec2 point, MouseButton button, int clicks) {
     input().post(InputEvents::PointerMoved{point});
-    input().post(InputEvents::ButtonChanged{button, true});
+    input().post(InputEvents::ButtonChanged{button, true, clicks});
     stepFrames();
 }
 
-void Driver::release(MouseButton button) {
-    input().post(InputEvents::ButtonChanged{button, false});
+void Driver::release(MouseButton button, int clicks) {
+    input().post(InputEvents::ButtonChanged{button, false, clicks});
     stepFrames();
 }
 
@@ -105,11 +105,9 @@ void Driver::doubleClick(Vec2 point, MouseButton button) {
     // As a hand does it: down for 20 ms, up for 40 ms, and down again.
     click(point, button);
     stepFrames(2);
-    input().post(InputEvents::PointerMoved{point});
-    input().post(InputEvents::ButtonChanged{button, true, 2});
-    stepFrames();
-    input().post(InputEvents::ButtonChanged{button, false, 2});
-    stepFrames();
+    constexpr int kSecondClick = 2;
+    pressDown(point, button, kSecondClick);
+    release(button, kSecondClick);
 }
 
 void Driver::drag(Vec2 from, Vec2 to, int frames, MouseButton button) {

@@ -38,8 +38,9 @@ public:
     // Points are on the screen. Each action steps the frames that it needs.
 
     void movePointer(Vec2 point);
-    void pressDown(Vec2 point, MouseButton button = MouseButton::Left);
-    void release(MouseButton button = MouseButton::Left);
+    /// `clicks` is the press's place in a quick row of presses, as the platform counts it.
+    void pressDown(Vec2 point, MouseButton button = MouseButton::Left, int clicks = 1);
+    void release(MouseButton button = MouseButton::Left, int clicks = 1);
     void click(Vec2 point, MouseButton button = MouseButton::Left);
     /// Two clicks in a quick row, which the platform counts as one gesture, each frames apart as a hand makes them.
     void doubleClick(Vec2 point, MouseButton button = MouseButton::Left);
