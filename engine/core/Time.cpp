@@ -62,15 +62,19 @@ DateTime fromSystemClock(std::int64_t seconds, long nanoseconds) {
 
 DateTime WallClock::now() const {
     if (m_virtualNow)
-        return withinRange(*m_virtualNow);
+        return *m_virtualNow;
     timespec clock{};
     ::clock_gettime(CLOCK_REALTIME, &clock);
     return fromSystemClock(clock.tv_sec, clock.tv_nsec);
 }
 
+void WallClock::set(DateTime time) {
+    m_virtualNow = withinRange(time);
+}
+
 void WallClock::advance(TimeSpan span) {
     if (m_virtualNow)
-        *m_virtualNow = withinRange(withinRange(*m_virtualNow) + span);
+        *m_virtualNow = withinRange(*m_virtualNow + span);
 }
 
 } // namespace Engine

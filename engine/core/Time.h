@@ -67,8 +67,8 @@ public:
     /// Within the range above.
     DateTime now() const;
 
-    /// Leaves the machine's clock for a virtual one that shows `time`.
-    void set(DateTime time) { m_virtualNow = time; }
+    /// Leaves the machine's clock for a virtual one that shows `time`, or the nearer end of the range.
+    void set(DateTime time);
     /// The same, at the moment the player's clock shows `time`.
     void set(LocalTime time) { set(fromLocal(time)); }
     /// Moves a virtual clock; the machine's clock moves by itself.
