@@ -67,6 +67,7 @@ std::vector<std::string> listOthers() {
 Result onConvert() {
     Result result;
     const std::vector<std::string> names = listStages();
+    std::vector<std::string> refusedNames;
     for (const std::string& name : names) {
         try {
             const std::filesystem::path file = StageSerialize::makeStageFullPath(name);
@@ -74,13 +75,10 @@ Result onConvert() {
             ++result.converted;
         } catch (const StageError& error) {
             result.refused.push_back(fmt::format("{}: {}", name, error.what()));
+            refusedNames.push_back(name);
             Console::debug("The conversion left {} as it was: {}", name, error.what());
         }
     }
-    std::vector<std::string> refusedNames;
-    refusedNames.reserve(result.refused.size());
-    for (const std::string& refusal : result.refused)
-        refusedNames.push_back(refusal.substr(0, refusal.find(": ")));
     result.summary = fmt::format("Converted {} stage {}", result.converted, result.converted == 1 ? "file" : "files");
     if (!refusedNames.empty())
         result.summary += fmt::format("; refused {}, which the game would not play", fmt::join(refusedNames, ", "));
