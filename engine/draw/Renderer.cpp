@@ -136,13 +136,17 @@ bool Renderer::present(const PixelRect& viewport, ImageWait wait) {
     if (m_keepsShownFrame) {
         drawScene(toPixels, changed);
     } else {
-        SDL_SetRenderDrawColor(m_renderer.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
-        SDL_RenderClear(m_renderer.get());
-        drawScene(toPixels);
+        drawWhole(toPixels);
     }
     SDL_RenderPresent(m_renderer.get());
     m_isShowDue = false;
     return true;
+}
+
+void Renderer::drawWhole(const Transform& toPixels) {
+    SDL_SetRenderDrawColor(m_renderer.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
+    SDL_RenderClear(m_renderer.get());
+    drawScene(toPixels);
 }
 
 Pixels Renderer::capture(float pixelsPerPoint) {
@@ -155,9 +159,7 @@ Pixels Renderer::capture(float pixelsPerPoint) {
         const PixelRect viewport{.size = size};
         prepareScene(viewport, ImageWait::Wait);
         uploadPatches();
-        SDL_SetRenderDrawColor(m_renderer.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
-        SDL_RenderClear(m_renderer.get());
-        drawScene(pixelsOf(viewport));
+        drawWhole(pixelsOf(viewport));
         isCaptured = SDL_RenderReadPixels(m_renderer.get(), nullptr, SDL_PIXELFORMAT_RGBA32, pixels.rgba.data(),
                                           pixels.pitch()) == 0;
         SDL_SetRenderTarget(m_renderer.get(), nullptr);

@@ -72,6 +72,8 @@ private:
     /// Into the current target, whole, or only within `areas`.
     void drawScene(const Transform& toPixels);
     void drawScene(const Transform& toPixels, std::span<const PixelRect> areas);
+    /// Clears the target and draws the whole scene on it.
+    void drawWhole(const Transform& toPixels);
     /// Copies the new patches of each texture up, and notes in `m_contents` what each batch's texture shows.
     void uploadPatches();
     /// Where a point takes no more than one pixel, images that have a half size are read at that size.
