@@ -7,7 +7,6 @@
 #include "game/club/scheduler/GameSchedulerManager.h"
 #include "game/data/StringHelper.h"
 #include "game/data/eString.h"
-#include "game/data/save/UserSerialize.h"
 #include "game/data/tables/GameTableManager.h"
 #include "game/data/tables/eAdsSystem.h"
 #include "game/data/user/User.h"
@@ -93,8 +92,7 @@ bool GameSceneManager::isCurrentScene(std::string_view sceneName) const {
 }
 
 void GameSceneManager::writeData() {
-    UserSerialize store;
-    GameSchedulerManager::Instance().Serialize(store);
+    GameSchedulerManager::Instance().saveWorks();
 }
 
 void GameSceneManager::pushRouletteNotification() {
