@@ -94,6 +94,15 @@ std::optional<Transform> affineUv(std::span<const Vec2> points, std::span<const 
     return toUv;
 }
 
+/// Whether the convex polygon is a rectangle with sides along the axes, and so the same as its bounds.
+bool isUpright(std::span<const Vec2> polygon, const Rect& bounds) {
+    for (const Vec2 point : polygon)
+        if ((point.x != bounds.min.x && point.x != bounds.max.x) ||
+            (point.y != bounds.min.y && point.y != bounds.max.y))
+            return false;
+    return polygon.size() >= 4;
+}
+
 int areaOf(const PixelRect& rect) {
     return rect.size.x * rect.size.y;
 }
@@ -210,6 +219,7 @@ std::span<const PixelRect> FrameChanges::compare(const DrawList& list, const Tra
     m_outputSize = glm::max(outputSize, 0);
     m_gridSize = (m_outputSize + kCellPixels - 1) / kCellPixels;
     m_building.assign(std::size_t(m_gridSize.x) * m_gridSize.y, Cell{.digest = kEmptyCell});
+    m_hidden.clear();
 
     const std::span batches = list.batches();
     for (std::size_t b = 0; b < batches.size(); ++b) {
@@ -279,6 +289,26 @@ void FrameChanges::add(const Polygon& polygon, const Content& content) {
             return false;
         return isWhollyOpaque || (toUv && content.opacity->isOpaque(uvOf(cell)));
     };
+    // An upright rectangle hides the pixels whose centres lie within it, where its texels are opaque over all of its
+    // part of the cell, so that two which meet in a cell, as the pieces of a framed panel do, hide it between them.
+    const bool hidesPixels = mayHide && (isWhollyOpaque || toUv) && isUpright(points, bounds);
+    // Inside by more than the rasteriser's rounding, so that it draws them.
+    constexpr float kInside = 1.0f / 16;
+    const glm::ivec2 firstHidden(glm::ceil(glm::max(bounds.min + kInside - 0.5f, -1e7f)));
+    const glm::ivec2 lastHidden(glm::floor(glm::min(bounds.max - kInside - 0.5f, 1e7f)));
+    const auto hidePixels = [&](Cell& cell, glm::ivec2 corner) {
+        const glm::ivec2 first = glm::max(firstHidden, corner);
+        const glm::ivec2 last = glm::min(lastHidden, corner + kCellPixels - 1);
+        if (glm::any(glm::greaterThan(first, last)) ||
+            !(isWhollyOpaque || content.opacity->isOpaque(uvOf({Vec2(first) + 0.5f, Vec2(last) + 0.5f}))))
+            return;
+        const int width = last.x - first.x + 1;
+        const auto row = std::uint32_t((std::uint64_t{1} << width) - 1) << (first.x - corner.x);
+        Mask hidden{};
+        for (int y = first.y; y <= last.y; ++y)
+            hidden[std::size_t(y - corner.y)] = row;
+        hide(cell, corner, hidden, polygon.digest);
+    };
 
     const int firstRow = std::max(0, int(std::floor(std::max(bounds.min.y - 1, -1e7f))) / kCellPixels);
     const int lastRow = std::min(m_gridSize.y - 1, int(std::floor(std::min(bounds.max.y + 1, 1e7f))) / kCellPixels);
@@ -298,13 +328,38 @@ void FrameChanges::add(const Polygon& polygon, const Content& content) {
             if (isPartlyClear && content.opacity->isClear(uvOf(reach)))
                 continue;
             if (mayHide && hides(reach)) {
-                cell.digest = fold(kEmptyCell, polygon.digest);
-                cell.isCovered = true;
+                cell = {.digest = fold(kEmptyCell, polygon.digest), .isCovered = true};
             } else {
                 cell.digest = fold(cell.digest, polygon.digest);
+                if (cell.mask != kNoMask)
+                    cell.since = fold(cell.since, polygon.digest);
+                if (hidesPixels)
+                    hidePixels(cell, glm::ivec2(x, y) * kCellPixels);
             }
         }
     }
+}
+
+/// Once the pixels hidden since the first of them make up the whole cell, nothing drawn before that first one shows.
+void FrameChanges::hide(Cell& cell, glm::ivec2 corner, const Mask& hidden, std::uint64_t digest) {
+    if (cell.mask == kNoMask) {
+        cell.mask = std::uint32_t(m_hidden.size());
+        cell.since = fold(kEmptyCell, digest);
+        // What lies beyond the window is never drawn, and counts as hidden.
+        const glm::ivec2 inside = glm::clamp(m_outputSize - corner, 0, kCellPixels);
+        const auto outside = ~std::uint32_t((std::uint64_t{1} << inside.x) - 1);
+        Mask& beyond = m_hidden.emplace_back();
+        for (std::size_t y = 0; y < beyond.size(); ++y)
+            beyond[y] = int(y) < inside.y ? outside : ~std::uint32_t{0};
+    }
+    Mask& mask = m_hidden[cell.mask];
+    bool isWhole = true;
+    for (std::size_t y = 0; y < mask.size(); ++y) {
+        mask[y] |= hidden[y];
+        isWhole = isWhole && mask[y] == ~std::uint32_t{0};
+    }
+    if (isWhole)
+        cell = {.digest = cell.since, .isCovered = true};
 }
 
 /// Runs of changed cells in a row, each joined to the rectangle above it where that spans the same columns.

@@ -2,6 +2,7 @@
 
 #include "engine/draw/DrawList.h"
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -42,8 +43,9 @@ private:
 ///
 /// The window is cut into square cells. Each cell keeps a digest of the polygons that may touch it, in the order in
 /// which they are drawn, with their corners, colours, blending and their texture's content. A polygon that is opaque
-/// all over a cell hides what lies under it there, so the cell's digest begins anew with it. A cell whose digest is the
-/// same would show the same pixels, so it need not be drawn again.
+/// all over a cell hides what lies under it there, so the cell's digest begins anew with it; so do upright opaque
+/// rectangles that together hide every pixel of the cell, from the first of them on. A cell whose digest is the same
+/// would show the same pixels, so it need not be drawn again.
 class FrameChanges {
 public:
     static constexpr int kCellPixels = 32;
@@ -90,11 +92,21 @@ private:
     /// A cell, as the polygons so far have drawn it.
     struct Cell {
         std::uint64_t digest = 0;
-        /// Whether a polygon hides all that lies below it.
+        /// The digest of the polygons since the first of those that hid a part of the cell, while such parts do not
+        /// yet make up the whole of it.
+        std::uint64_t since = 0;
+        /// Into `m_hidden`, while they do not; otherwise `kNoMask`.
+        std::uint32_t mask = kNoMask;
+        /// Whether polygons hide all that lies below them.
         bool isCovered = false;
     };
+    static constexpr std::uint32_t kNoMask = ~std::uint32_t{0};
+    /// The pixels of a cell that polygons hide, a row of bits for each row of pixels.
+    using Mask = std::array<std::uint32_t, kCellPixels>;
 
     void add(const Polygon& polygon, const Content& content);
+    /// Notes the pixels of the cell at `corner` that `hidden` hides, and whether the cell is now hidden whole.
+    void hide(Cell& cell, glm::ivec2 corner, const Mask& hidden, std::uint64_t digest);
     void joinChangedCells();
     void joinClosestRects();
 
@@ -104,6 +116,7 @@ private:
     std::vector<std::uint64_t> m_cells;
     std::vector<std::uint64_t> m_newCells;
     std::vector<Cell> m_building;
+    std::vector<Mask> m_hidden;
     std::vector<bool> m_covered;
     std::vector<PixelRect> m_rects;
 };

@@ -133,7 +133,8 @@ bool Renderer::present(const PixelRect& viewport, ImageWait wait) {
     const std::span<const PixelRect> changed = m_changes.compare(m_list, toPixels, size, m_contents);
     if (changed.empty() && !m_isShowDue)
         return true;
-    if (m_keepsShownFrame) {
+    // A window whose frame is forgotten, or new, or of a new size, may hold anything: it is cleared whole.
+    if (m_keepsShownFrame && !(changed.size() == 1 && changed.front() == PixelRect{.size = size})) {
         drawScene(toPixels, changed);
     } else {
         drawWhole(toPixels);

@@ -15,6 +15,8 @@ namespace Engine {
 struct PixelRect {
     glm::ivec2 corner{0};
     glm::ivec2 size{0};
+
+    bool operator==(const PixelRect&) const = default;
 };
 
 /// An image that sprites and glyphs are cut from. It knows nothing of the graphics driver: a renderer uploads it

@@ -146,6 +146,39 @@ TEST_F(FrameChangesTest, AChangeUnderAnOpaquePictureIsNoChangeAndOneUnderAClearO
     }
 }
 
+TEST_F(FrameChangesTest, OpaquePicturesThatMeetWithinACellHideWhatLiesBelowThemTogether) {
+    struct Case {
+        const char* meeting;
+        /// Where the right picture begins; the left one ends at 100.
+        float rightStart;
+        TexturePtr texture;
+        bool isHidden;
+    };
+    const std::vector<Case> cases{
+        {"edge to edge, in plain colour", 100, nullptr, true},
+        {"edge to edge, as opaque images", 100, textureOf(255), true},
+        {"within a pixel's centre of each other", 100.4f, textureOf(255), true},
+        {"a pixel apart", 101, textureOf(255), false},
+        {"edge to edge, as images with some alpha", 100, textureOf(254), false},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.meeting);
+        m_changes.forget();
+        // The window is not a whole number of cells wide: what lies beyond it counts as hidden.
+        constexpr glm::ivec2 kOutput{310, 320};
+        const Quad left{Rect{{0, 0}, {100, 320}}, Color::white(), test.texture};
+        const Quad right{Rect{{test.rightStart, 0}, {310, 320}}, Color::white(), test.texture};
+        Quad below{Rect{{90, 150}, {110, 170}}, Color::hex(0xff0000)};
+        compare({below, left, right}, kOutput);
+        below.rect.min.y += 4;
+        EXPECT_EQ(compare({below, left, right}, kOutput).empty(), test.isHidden);
+        EXPECT_EQ(m_changes.isCovered({{96, 128}, {32, 64}}), test.isHidden);
+        if (test.isHidden) {
+            EXPECT_TRUE(m_changes.isCovered({{288, 0}, {22, 320}}));
+        }
+    }
+}
+
 TEST_F(FrameChangesTest, WhatMovesWhereItsPictureIsClearChangesNothingThere) {
     // A light whose left half is wholly clear, and whose right half is faint: one texel is four pixels.
     const auto halfClear = [&](std::uint8_t leftAlpha) {
