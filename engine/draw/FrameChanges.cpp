@@ -170,6 +170,94 @@ bool Opacity::isNone(const std::vector<int>& countsBefore, const Rect& uv) const
     return at(last.x, last.y) - at(first.x, last.y) - at(last.x, first.y) + at(first.x, first.y) == 0;
 }
 
+void clipToConvex(std::vector<Vec2>& polygon, std::span<const Vec2> hull) {
+    float turn = 0;
+    for (std::size_t i = 0; i < hull.size(); ++i)
+        turn += cross(hull[i], hull[(i + 1) % hull.size()]);
+    if (turn == 0) {
+        polygon.clear();
+        return;
+    }
+    std::vector<Vec2> kept;
+    for (std::size_t i = 0; i < hull.size() && !polygon.empty(); ++i) {
+        const Vec2 from = hull[i];
+        const Vec2 edge = hull[(i + 1) % hull.size()] - from;
+        const auto side = [&](Vec2 point) { return cross(edge, point - from) * turn; };
+        kept.clear();
+        for (std::size_t k = 0; k < polygon.size(); ++k) {
+            const Vec2 a = polygon[k];
+            const Vec2 b = polygon[(k + 1) % polygon.size()];
+            const float sideA = side(a);
+            const float sideB = side(b);
+            if (sideA >= 0)
+                kept.push_back(a);
+            if ((sideA >= 0) != (sideB >= 0))
+                kept.push_back(a + (b - a) * (sideA / (sideA - sideB)));
+        }
+        std::swap(polygon, kept);
+    }
+}
+
+float areaOf(std::span<const Vec2> polygon) {
+    float twice = 0;
+    for (std::size_t i = 0; i < polygon.size(); ++i)
+        twice += cross(polygon[i], polygon[(i + 1) % polygon.size()]);
+    return std::abs(twice) / 2;
+}
+
+std::vector<Vec2> Opacity::seenHull(const Rect& uv) const {
+    if (m_blocks.x == 0 || m_blocks.y == 0)
+        return {};
+    const Vec2 low = glm::min(uv.min, uv.max) * Vec2(m_size);
+    const Vec2 high = glm::max(uv.min, uv.max) * Vec2(m_size);
+    const glm::ivec2 first = glm::clamp(glm::ivec2(glm::floor(low)), glm::ivec2(0), m_size - 1) / kBlockTexels;
+    const glm::ivec2 last = glm::clamp(glm::ivec2(glm::ceil(high)) - 1, glm::ivec2(0), m_size - 1) / kBlockTexels;
+    const int stride = m_blocks.x + 1;
+    const auto isSeen = [&](int x, int y) {
+        const auto at = [&](int atX, int atY) { return m_seenBefore[std::size_t(atY) * stride + atX]; };
+        return at(x + 1, y + 1) - at(x, y + 1) - at(x + 1, y) + at(x, y) != 0;
+    };
+    // The ends of each row's seen blocks, widened by the two texels that filtering may reach from outside them.
+    constexpr float kReach = 2;
+    std::vector<Vec2> ends;
+    for (int y = first.y; y <= last.y; ++y) {
+        int left = first.x;
+        while (left <= last.x && !isSeen(left, y))
+            ++left;
+        if (left > last.x)
+            continue;
+        int right = last.x;
+        while (!isSeen(right, y))
+            --right;
+        const float top = float(y * kBlockTexels) - kReach;
+        const float bottom = float((y + 1) * kBlockTexels) + kReach;
+        const float leftX = float(left * kBlockTexels) - kReach;
+        const float rightX = float((right + 1) * kBlockTexels) + kReach;
+        ends.insert(ends.end(), {{leftX, top}, {leftX, bottom}, {rightX, top}, {rightX, bottom}});
+    }
+    if (ends.empty())
+        return {};
+    // Their convex hull, by the monotone chain.
+    std::ranges::sort(ends, [](Vec2 a, Vec2 b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
+    const auto turn = [](Vec2 o, Vec2 a, Vec2 b) { return cross(a - o, b - o); };
+    std::vector<Vec2> hull(2 * ends.size());
+    std::size_t count = 0;
+    for (const Vec2 point : ends) {
+        while (count >= 2 && turn(hull[count - 2], hull[count - 1], point) <= 0)
+            --count;
+        hull[count++] = point;
+    }
+    for (std::size_t i = ends.size() - 1, lower = count + 1; i-- > 0;) {
+        while (count >= lower && turn(hull[count - 2], hull[count - 1], ends[i]) <= 0)
+            --count;
+        hull[count++] = ends[i];
+    }
+    hull.resize(count - 1);
+    for (Vec2& corner : hull)
+        corner /= Vec2(m_size);
+    return hull;
+}
+
 bool FrameChanges::isCovered(const PixelRect& area) const {
     const glm::ivec2 first = area.corner / kCellPixels;
     const glm::ivec2 last = (area.corner + area.size - 1) / kCellPixels;

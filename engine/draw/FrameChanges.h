@@ -25,6 +25,11 @@ public:
     bool isClear(const Rect& uv) const;
     /// Whether no block of texels around such coordinates is wholly clear.
     bool isNowhereClear(const Rect& uv) const;
+    /// The corners, in texture coordinates and in order round, of a convex polygon outside which every texel within
+    /// `uv`, and every texel that filtering reaches from there, is wholly clear. Empty where all are.
+    std::vector<Vec2> seenHull(const Rect& uv) const;
+    /// In texels.
+    glm::ivec2 size() const { return m_size; }
 
 private:
     bool isNone(const std::vector<int>& countsBefore, const Rect& uv) const;
@@ -38,6 +43,11 @@ private:
     /// And of blocks that are.
     std::vector<int> m_emptyBefore;
 };
+
+/// Cuts the convex polygon down to the part that lies within the convex `hull`, whichever way round either goes.
+void clipToConvex(std::vector<Vec2>& polygon, std::span<const Vec2> hull);
+/// Of a polygon, whichever way round it goes.
+float areaOf(std::span<const Vec2> polygon);
 
 /// Which parts of the window a frame would draw differently from the frame before it.
 ///

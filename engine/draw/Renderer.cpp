@@ -354,45 +354,114 @@ void Renderer::prepareBatches(const Transform& toPixels) {
 void Renderer::prepareBatch(const DrawList::Batch& batch, const Transform& toPixels, PreparedBatch& prepared) {
     prepared.texture = nullptr;
     prepared.vertices.clear();
+    prepared.indices.clear();
     prepared.mixes.clear();
     prepared.spans.clear();
-    const Opacity* opacity = nullptr;
+    Upload* upload = nullptr;
     if (batch.texture) {
-        const Upload& upload = m_uploads[batch.texture];
-        if (!upload.handle)
+        upload = &m_uploads[batch.texture];
+        if (!upload->handle)
             return;
-        prepared.texture = upload.handle.get();
-        opacity = upload.patchCount == 0 ? &upload.opacity : nullptr;
+        prepared.texture = upload->handle.get();
+        if (upload->patchCount != 0)
+            upload = nullptr;
     }
+    prepared.vertices = batch.vertices;
+    // A polygon is a fan of triangles, each of which begins where the first did and goes on from the last.
+    std::vector<int>& fan = m_fan;
+    for (std::size_t i = 0; i + 2 < batch.indices.size();) {
+        fan.assign(batch.indices.begin() + std::ptrdiff_t(i), batch.indices.begin() + std::ptrdiff_t(i) + 3);
+        for (i += 3; i + 2 < batch.indices.size() && batch.indices[i] == batch.indices[i - 3] &&
+                     batch.indices[i + 1] == batch.indices[i - 1];
+             i += 3)
+            fan.push_back(batch.indices[i + 2]);
+        if (!upload || !trimClearParts(*upload, fan, prepared))
+            for (std::size_t k = 1; k + 1 < fan.size(); ++k)
+                prepared.indices.insert(prepared.indices.end(), {fan.front(), fan[k], fan[k + 1]});
+    }
+
     // What covers all below it needs no blending, which spares a rasteriser in software a read of every pixel.
+    const Opacity* opacity = upload ? &upload->opacity : nullptr;
     const auto isOpaque = [&](const int* triangle) {
-        Rect uv{batch.vertices[triangle[0]].uv, batch.vertices[triangle[0]].uv};
+        Rect uv{prepared.vertices[triangle[0]].uv, prepared.vertices[triangle[0]].uv};
         for (int k = 0; k < 3; ++k) {
-            const DrawList::PackedVertex& corner = batch.vertices[triangle[k]];
+            const DrawList::PackedVertex& corner = prepared.vertices[triangle[k]];
             if (corner.color.a != 255 || corner.blend != Blend::Normal)
                 return false;
             uv = {glm::min(uv.min, corner.uv), glm::max(uv.max, corner.uv)};
         }
         return !batch.texture || (opacity && opacity->isOpaque(uv));
     };
-    for (std::size_t i = 0; i + 2 < batch.indices.size(); i += 3) {
-        const int* triangle = &batch.indices[i];
-        prepared.mixes.push_back(isOpaque(triangle)                                   ? Mix::Replace
-                                 : batch.vertices[triangle[0]].blend == Blend::Normal ? Mix::Over
-                                                                                      : Mix::Add);
+    for (std::size_t i = 0; i + 2 < prepared.indices.size(); i += 3) {
+        const int* triangle = &prepared.indices[i];
+        prepared.mixes.push_back(isOpaque(triangle)                                      ? Mix::Replace
+                                 : prepared.vertices[triangle[0]].blend == Blend::Normal ? Mix::Over
+                                                                                         : Mix::Add);
     }
-    prepared.vertices = batch.vertices;
     for (DrawList::PackedVertex& vertex : prepared.vertices) {
         vertex.position = toPixels(vertex.position);
         if (m_premultiplies)
             vertex.color = premultiplied(vertex.color, std::exchange(vertex.blend, Blend::Normal));
     }
-    for (std::size_t i = 0; i + 2 < batch.indices.size(); i += 3) {
-        const int* triangle = &batch.indices[i];
+    for (std::size_t i = 0; i + 2 < prepared.indices.size(); i += 3) {
+        const int* triangle = &prepared.indices[i];
         prepared.spans.push_back(FrameChanges::spanOf(std::array{prepared.vertices[triangle[0]].position,
                                                                  prepared.vertices[triangle[1]].position,
                                                                  prepared.vertices[triangle[2]].position}));
     }
+}
+
+/// Where a picture's texels are wholly clear it adds nothing, but a rasteriser in software still works out every pixel
+/// of it. So a large polygon of one colour is cut down to the hull of what is not clear in its part of the texture:
+/// the same pixels, fewer of them drawn. Returns false where the polygon is to be drawn as it is.
+bool Renderer::trimClearParts(Upload& upload, std::span<const int> fan, PreparedBatch& prepared) {
+    const DrawList::PackedVertex first = prepared.vertices[fan.front()];
+    Rect uv{first.uv, first.uv};
+    for (const int corner : fan) {
+        const DrawList::PackedVertex& vertex = prepared.vertices[corner];
+        if (vertex.color != first.color || vertex.blend != first.blend)
+            return false;
+        uv = {glm::min(uv.min, vertex.uv), glm::max(uv.max, vertex.uv)};
+    }
+    // Small pictures are not worth the look.
+    constexpr float kLeastTexels = 4 * Opacity::kBlockTexels;
+    const glm::ivec2 texels = upload.opacity.size();
+    const glm::ivec4 key(glm::floor(uv.min * Vec2(texels)), glm::ceil(uv.max * Vec2(texels)));
+    if (glm::any(glm::lessThan(Vec2(key.z - key.x, key.w - key.y), Vec2(kLeastTexels))))
+        return false;
+    // From texture coordinates to the points of the screen, if the polygon's corners all follow one map.
+    const DrawList::PackedVertex& second = prepared.vertices[fan[1]];
+    const DrawList::PackedVertex& third = prepared.vertices[fan[2]];
+    const glm::mat2 sides(second.uv - first.uv, third.uv - first.uv);
+    if (std::abs(glm::determinant(sides)) < 1e-9f)
+        return false;
+    const glm::mat2 toPosition =
+        glm::mat2(second.position - first.position, third.position - first.position) * glm::inverse(sides);
+    const auto positionOf = [&](Vec2 at) { return first.position + toPosition * (at - first.uv); };
+    for (const int corner : fan.subspan(3)) {
+        const DrawList::PackedVertex& vertex = prepared.vertices[corner];
+        if (glm::distance(positionOf(vertex.uv), vertex.position) > 1e-3f)
+            return false;
+    }
+
+    auto [hull, isNew] = upload.hulls.try_emplace(std::array{key.x, key.y, key.z, key.w});
+    if (isNew)
+        hull->second = upload.opacity.seenHull(uv);
+    std::vector<Vec2>& kept = m_clipped;
+    kept.clear();
+    for (const int corner : fan)
+        kept.push_back(prepared.vertices[corner].uv);
+    const float whole = areaOf(kept);
+    clipToConvex(kept, hull->second);
+    // A cut that spares less than a tenth of the polygon is not worth its corners.
+    if (kept.size() >= 3 && areaOf(kept) > 0.9f * whole)
+        return false;
+    const int start = int(prepared.vertices.size());
+    for (const Vec2 at : kept)
+        prepared.vertices.push_back({positionOf(at), at, first.color, first.blend});
+    for (int k = 1; k + 1 < int(kept.size()); ++k)
+        prepared.indices.insert(prepared.indices.end(), {start, start + k, start + k + 1});
+    return true;
 }
 
 void Renderer::drawBatch(const DrawList::Batch& batch, const PreparedBatch& prepared, const PixelRect* area) {
@@ -400,8 +469,8 @@ void Renderer::drawBatch(const DrawList::Batch& batch, const PreparedBatch& prep
         return;
     m_indices.clear();
     Mix runMix = Mix::Over;
-    for (std::size_t i = 0; i + 2 < batch.indices.size(); i += 3) {
-        const int* triangle = &batch.indices[i];
+    for (std::size_t i = 0; i + 2 < prepared.indices.size(); i += 3) {
+        const int* triangle = &prepared.indices[i];
         if (area && !prepared.spans[i / 3].mayTouch(*area))
             continue;
         const Mix mix = prepared.mixes[i / 3];

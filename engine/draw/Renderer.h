@@ -4,6 +4,7 @@
 #include "engine/draw/FrameChanges.h"
 #include "engine/draw/Sdl.h"
 
+#include <array>
 #include <future>
 #include <map>
 #include <memory>
@@ -64,6 +65,8 @@ private:
         std::uint64_t serial = 0;
         std::size_t bytes = 0;
         std::uint64_t lastDrawn = 0;
+        /// Of the parts of the texture that polygons have shown, by their bounds in texels: where they are not clear.
+        std::map<std::array<int, 4>, std::vector<Vec2>> hulls;
     };
 
     /// Gathers the scene and uploads its images. False when it needs an image that is not yet read and `wait` allows
@@ -99,6 +102,8 @@ private:
         /// Null for plain colours, and where the texture could not be read.
         SDL_Texture* texture = nullptr;
         std::vector<DrawList::PackedVertex> vertices;
+        /// Three for each triangle.
+        std::vector<int> indices;
         /// One for each triangle.
         std::vector<Mix> mixes;
         std::vector<FrameChanges::PixelSpan> spans;
@@ -109,6 +114,7 @@ private:
     /// Only the triangles that may touch `area`, when there is one.
     void drawBatch(const DrawList::Batch& batch, const PreparedBatch& prepared, const PixelRect* area = nullptr);
     void submit(const PreparedBatch& batch, Mix mix, std::span<const int> indices);
+    bool trimClearParts(Upload& upload, std::span<const int> fan, PreparedBatch& prepared);
     void setUploaded(Upload& upload, SdlPtr<SDL_Texture> handle);
 
     SdlPtr<SDL_Renderer> m_renderer;
@@ -124,6 +130,8 @@ private:
     DrawList m_list;
     std::vector<PreparedBatch> m_prepared;
     std::vector<int> m_indices;
+    std::vector<int> m_fan;
+    std::vector<Vec2> m_clipped;
 
     /// Whether the window still holds the last frame after showing it, so that the next may be drawn over it.
     bool m_keepsShownFrame = false;

@@ -113,6 +113,34 @@ TEST_P(PixelTest, ClippingCutsATurnedPictureWithoutSqueezingIt) {
     EXPECT_THAT(colorAt(65, 0), IsNear(kRed));
 }
 
+TEST_P(PixelTest, APictureWithClearMarginsShowsAllThatIsNotClearWhereverItIsTurned) {
+    // A green diamond whose tips come within a texel of the picture's edges, in a picture that is clear elsewhere.
+    Pixels pixels = Pixels::blank(64, 64);
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x)
+            if (std::abs(x - 32) + std::abs(y - 32) < 31)
+                pixels.rgba[pixels.offsetOf(x, y) + 1] = pixels.rgba[pixels.offsetOf(x, y) + 3] = 255;
+    box({0, 0}, {200, 200}).add<Image>().setColor(Color::hex(kBlue));
+    for (const float turn : {0.0f, 30.0f}) {
+        SCOPED_TRACE(turn);
+        Object& picture = box({0, 0}, {128, 128}).setRotation(turn);
+        picture.add<Image>().setSprite(makeSprite(pixels));
+        const float radians = glm::radians(turn);
+        const auto turned = [&](Vec2 point) {
+            return glm::ivec2(glm::round(
+                glm::mat2(std::cos(radians), std::sin(radians), -std::sin(radians), std::cos(radians)) * point));
+        };
+        // A point three texels inside each tip, the middle, and one beyond a tip; a texel is two pixels.
+        for (const Vec2 inside : {Vec2(0, 54), Vec2(54, 0), Vec2(0, -54), Vec2(-54, 0), Vec2(0, 0)}) {
+            const glm::ivec2 at = turned(inside);
+            EXPECT_THAT(colorAt(at.x, at.y), IsNear(kGreen)) << inside.x << ", " << inside.y;
+        }
+        const glm::ivec2 beyond = turned({0, 64});
+        EXPECT_THAT(colorAt(beyond.x, beyond.y), IsNear(kBlue));
+        picture.destroy();
+    }
+}
+
 TEST_P(PixelTest, OverlappingMasksShowOrHideASpriteOnlyWhileActive) {
     auto& sprite = box({0, 0}, {0, 0}).setScale(4).setOpacity(0.5f).add<SpriteRenderer>();
     sprite.setSprite(makeSprite(framed(kWhite, kWhite)));

@@ -217,6 +217,42 @@ TEST_F(FrameChangesTest, WhatMovesWhereItsPictureIsClearChangesNothingThere) {
     EXPECT_THAT(compare({Quad{Rect{{150, 150}, {250, 250}}, Color::white(), clear}}), testing::IsEmpty());
 }
 
+TEST(OpacityTest, TheHullOfWhatIsSeenHoldsEveryTexelThatIsNotClearAndWhatFilteringReachesFromIt) {
+    // A diamond in a square, and beside it a strip wholly clear.
+    constexpr int kSide = 96;
+    Pixels pixels = Pixels::blank(kSide + 32, kSide);
+    const auto isSeen = [](int x, int y) { return std::abs(x - kSide / 2) + std::abs(y - kSide / 2) < 30; };
+    for (int y = 0; y < kSide; ++y)
+        for (int x = 0; x < kSide; ++x)
+            pixels.rgba[pixels.offsetOf(x, y) + 3] = isSeen(x, y) ? 255 : 0;
+    const Opacity opacity(pixels.rgba.data(), pixels.width, pixels.height, pixels.pitch());
+    const Vec2 size(pixels.width, pixels.height);
+    const Rect square{{0, 0}, Vec2(kSide) / size};
+    const std::vector<Vec2> hull = opacity.seenHull(square);
+    ASSERT_GE(hull.size(), 3U);
+
+    std::vector<Vec2> whole{{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    const auto holds = [&](Vec2 texel) {
+        std::vector<Vec2> around{(texel + Vec2(-1.5f, -1.5f)) / size, (texel + Vec2(1.5f, -1.5f)) / size,
+                                 (texel + Vec2(1.5f, 1.5f)) / size, (texel + Vec2(-1.5f, 1.5f)) / size};
+        const float area = areaOf(around);
+        clipToConvex(around, hull);
+        return areaOf(around) > area * 0.999f;
+    };
+    for (int y = 0; y < kSide; ++y)
+        for (int x = 0; x < kSide; ++x)
+            if (isSeen(x, y)) {
+                ASSERT_TRUE(holds(Vec2(x, y) + 0.5f)) << x << ", " << y;
+            }
+    // It leaves out most of the corners, which are clear, and is cut to the square.
+    const std::vector<Vec2> corners = hull;
+    clipToConvex(whole, corners);
+    EXPECT_LT(areaOf(whole),
+              0.7f * areaOf(std::vector<Vec2>{
+                         square.min, {square.max.x, square.min.y}, square.max, {square.min.x, square.max.y}}));
+    EXPECT_THAT(opacity.seenHull({{float(kSide) / size.x, 0}, {1, 1}}), testing::IsEmpty());
+}
+
 TEST_F(FrameChangesTest, ManyScatteredChangesAreJoinedIntoAFewAreasThatCoverThemAll) {
     std::vector<Quad> quads;
     for (int row = 0; row < 5; ++row)
