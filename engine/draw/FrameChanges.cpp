@@ -379,7 +379,10 @@ void FrameChanges::add(const Polygon& polygon, const Content& content) {
     };
     // An upright rectangle hides the pixels whose centres lie within it, where its texels are opaque over all of its
     // part of the cell, so that two which meet in a cell, as the pieces of a framed panel do, hide it between them.
-    const bool hidesPixels = mayHide && (isWhollyOpaque || toUv) && isUpright(points, bounds);
+    // Only long ones are looked at so, as the sides of a panel are, since the look costs the game's thread a little for
+    // every cell on the rectangle's edge.
+    const bool hidesPixels = mayHide && (isWhollyOpaque || toUv) &&
+                             std::max(bounds.size().x, bounds.size().y) > 3 * kCellPixels && isUpright(points, bounds);
     // Inside by more than the rasteriser's rounding, so that it draws them.
     constexpr float kInside = 1.0f / 16;
     const glm::ivec2 firstHidden(glm::ceil(glm::max(bounds.min + kInside - 0.5f, -1e7f)));
