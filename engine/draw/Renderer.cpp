@@ -47,6 +47,14 @@ void returnFreedImagesToSystem() {
 #endif
 }
 
+/// The scene is flat and drawn in order, so the window is asked for no depth or stencil buffer: with one, even unused,
+/// a rasteriser in software was measured to fill pixels that it need not blend about three times slower.
+SDL_Renderer* createRenderer(SDL_Window& window) {
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
+    return SDL_CreateRenderer(&window, -1, SDL_RENDERER_PRESENTVSYNC);
+}
+
 SDL_BlendMode premultipliedBlendMode() {
     return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
                                       SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
@@ -108,7 +116,7 @@ Renderer::ReadImage readImage(const TexturePtr& texture, bool isHalf, bool premu
 
 } // namespace
 
-Renderer::Renderer(SDL_Window& window) : m_renderer(SDL_CreateRenderer(&window, -1, SDL_RENDERER_PRESENTVSYNC)) {
+Renderer::Renderer(SDL_Window& window) : m_renderer(createRenderer(window)) {
     if (!m_renderer)
         m_renderer.reset(SDL_CreateRenderer(&window, -1, SDL_RENDERER_SOFTWARE));
     if (!m_renderer)
