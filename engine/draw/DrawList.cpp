@@ -92,6 +92,13 @@ void DrawList::gatherScene(float pixelsPerPoint) {
     world().drawOverlays(*this);
 }
 
+std::size_t DrawList::Batch::polygonEnd(std::size_t first) const {
+    std::size_t end = first + 3;
+    while (end + 2 < indices.size() && indices[end] == indices[end - 3] && indices[end + 1] == indices[end - 1])
+        end += 3;
+    return end;
+}
+
 void DrawList::begin(Vec2 screenSize, float pixelsPerPoint) {
     m_screen = {Vec2(0), screenSize};
     m_pixelsPerPoint = pixelsPerPoint;

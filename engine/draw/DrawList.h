@@ -40,6 +40,10 @@ public:
         TexturePtr texture;
         std::vector<PackedVertex> vertices;
         std::vector<int> indices;
+
+        /// Where the polygon whose first triangle begins at index `first` ends. A polygon is a fan of triangles, each
+        /// of which begins where the first did and goes on from the last.
+        std::size_t polygonEnd(std::size_t first) const;
     };
 
     /// Forgets the last frame and gathers the current run's scene, with the overlays on top.

@@ -40,11 +40,17 @@ float cross(Vec2 a, Vec2 b) {
     return a.x * b.y - a.y * b.x;
 }
 
+/// Twice the polygon's area, positive where its corners go anticlockwise with y up.
+float twiceSignedArea(std::span<const Vec2> polygon) {
+    float twice = 0;
+    for (std::size_t i = 0; i < polygon.size(); ++i)
+        twice += cross(polygon[i], polygon[(i + 1) % polygon.size()]);
+    return twice;
+}
+
 /// Whether the rectangle lies wholly within the convex polygon, whichever way round its corners go.
 bool isInside(std::span<const Vec2> polygon, const Rect& rect) {
-    float turn = 0;
-    for (std::size_t i = 0; i < polygon.size(); ++i)
-        turn += cross(polygon[i], polygon[(i + 1) % polygon.size()]);
+    const float turn = twiceSignedArea(polygon);
     if (turn == 0)
         return false;
     const std::array points{rect.min, Vec2(rect.max.x, rect.min.y), rect.max, Vec2(rect.min.x, rect.max.y)};
@@ -171,9 +177,7 @@ bool Opacity::isNone(const std::vector<int>& countsBefore, const Rect& uv) const
 }
 
 void clipToConvex(std::vector<Vec2>& polygon, std::span<const Vec2> hull) {
-    float turn = 0;
-    for (std::size_t i = 0; i < hull.size(); ++i)
-        turn += cross(hull[i], hull[(i + 1) % hull.size()]);
+    const float turn = twiceSignedArea(hull);
     if (turn == 0) {
         polygon.clear();
         return;
@@ -199,10 +203,7 @@ void clipToConvex(std::vector<Vec2>& polygon, std::span<const Vec2> hull) {
 }
 
 float areaOf(std::span<const Vec2> polygon) {
-    float twice = 0;
-    for (std::size_t i = 0; i < polygon.size(); ++i)
-        twice += cross(polygon[i], polygon[(i + 1) % polygon.size()]);
-    return std::abs(twice) / 2;
+    return std::abs(twiceSignedArea(polygon)) / 2;
 }
 
 std::vector<Vec2> Opacity::seenHull(const Rect& uv) const {
@@ -316,14 +317,12 @@ std::span<const PixelRect> FrameChanges::compare(const DrawList& list, const Tra
         const auto corner = [&](std::size_t i) -> const DrawList::PackedVertex& {
             return batch.vertices[batch.indices[i]];
         };
-        // A polygon is a fan of triangles, each of which begins where the first did and goes on from the last.
         for (std::size_t i = 0; i + 2 < batch.indices.size();) {
+            const std::size_t end = batch.polygonEnd(i);
             Polygon polygon{.digest = content.version};
             for (int k = 0; k < 3; ++k)
                 polygon.push(corner(i + k), toPixels(corner(i + k).position));
-            for (i += 3; i + 2 < batch.indices.size() && polygon.count < Polygon::kMostCorners &&
-                         batch.indices[i] == batch.indices[i - 3] && batch.indices[i + 1] == batch.indices[i - 1];
-                 i += 3)
+            for (i += 3; i < end && polygon.count < Polygon::kMostCorners; i += 3)
                 polygon.push(corner(i + 2), toPixels(corner(i + 2).position));
             add(polygon, content);
         }

@@ -375,13 +375,11 @@ void Renderer::prepareBatch(const DrawList::Batch& batch, const Transform& toPix
             upload = nullptr;
     }
     prepared.vertices = batch.vertices;
-    // A polygon is a fan of triangles, each of which begins where the first did and goes on from the last.
     std::vector<int>& fan = m_fan;
     for (std::size_t i = 0; i + 2 < batch.indices.size();) {
+        const std::size_t end = batch.polygonEnd(i);
         fan.assign(batch.indices.begin() + std::ptrdiff_t(i), batch.indices.begin() + std::ptrdiff_t(i) + 3);
-        for (i += 3; i + 2 < batch.indices.size() && batch.indices[i] == batch.indices[i - 3] &&
-                     batch.indices[i + 1] == batch.indices[i - 1];
-             i += 3)
+        for (i += 3; i < end; i += 3)
             fan.push_back(batch.indices[i + 2]);
         if (!upload || !trimClearParts(*upload, fan, prepared))
             for (std::size_t k = 1; k + 1 < fan.size(); ++k)
