@@ -99,14 +99,15 @@ TEST_F(StorageTest, AFailedFlushIsReportedAndMadeUpByTheNext) {
 
 TEST_F(StorageTest, ProblemsThatCannotBeToldChangeNothing) {
     options.reportProblem = nullptr;
-    // The standard error stream leads to a device that is always full.
+    ASSERT_FALSE(writeFileAtomically(folder / "preferences.db", std::string(2000, 'x')));
+    // The standard error stream leads to a device that is always full, until it is given back below: nothing between
+    // may return early.
     const int errorStream = dup(STDERR_FILENO);
     const int full = open("/dev/full", O_WRONLY);
     ASSERT_GE(full, 0);
     dup2(full, STDERR_FILENO);
     close(full);
 
-    ASSERT_FALSE(writeFileAtomically(folder / "preferences.db", std::string(2000, 'x')));
     Preferences& preferences = restart();
     preferences.setInt("Gold", 2);
     const bool flushedToAFullDisk = (FullDisk(), preferences.flush());

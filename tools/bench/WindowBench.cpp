@@ -227,8 +227,9 @@ public:
         const Stopwatch watch;
         const int frames = run(game, kMeasuredSeconds);
         const double wall = watch.wallMilliseconds();
-        state.counters[name + "_core_pct"] = 100 * watch.processCpuMilliseconds() / wall;
-        state.counters[name + "_cpu_ms_a_frame"] = watch.processCpuMilliseconds() / frames;
+        const double processCpu = watch.processCpuMilliseconds();
+        state.counters[name + "_core_pct"] = 100 * processCpu / wall;
+        state.counters[name + "_cpu_ms_a_frame"] = processCpu / frames;
         state.counters[name + "_game_thread_pct"] = 100 * watch.cpuMilliseconds() / wall;
         state.counters[name + "_fps"] = frames * 1000 / wall;
     }

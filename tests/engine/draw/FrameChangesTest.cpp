@@ -44,6 +44,11 @@ protected:
         Pixels pixels = Pixels::blank(16, 16);
         for (std::size_t i = 3; i < pixels.rgba.size(); i += 4)
             pixels.rgba[i] = alpha;
+        return textureOf(pixels);
+    }
+
+    /// A texture of these pixels, whose opacity the frames know.
+    TexturePtr textureOf(const Pixels& pixels) {
         auto texture = std::make_shared<Texture>(pixels);
         m_opacities.insert_or_assign(texture.get(),
                                      Opacity(pixels.rgba.data(), pixels.width, pixels.height, pixels.pitch()));
@@ -185,12 +190,8 @@ TEST_F(FrameChangesTest, WhatMovesWhereItsPictureIsClearChangesNothingThere) {
         Pixels pixels = Pixels::blank(64, 64);
         for (int y = 0; y < 64; ++y)
             for (int x = 0; x < 64; ++x)
-                pixels.rgba[std::size_t(y * 64 + x) * 4 + 3] = x < 32 ? leftAlpha : 40;
-        auto texture = std::make_shared<Texture>(pixels);
-        m_opacities.insert_or_assign(texture.get(),
-                                     Opacity(pixels.rgba.data(), pixels.width, pixels.height, pixels.pitch()));
-        m_versions[texture.get()] = 2;
-        return texture;
+                pixels.rgba[pixels.offsetOf(x, y) + 3] = x < 32 ? leftAlpha : 40;
+        return textureOf(pixels);
     };
     struct Case {
         const char* light;
