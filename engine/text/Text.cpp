@@ -11,6 +11,7 @@
 #include "engine/ui/Canvas.h"
 
 #include <fmt/format.h>
+#include <unicode/utf8.h>
 
 #include <array>
 #include <string_view>
@@ -132,6 +133,13 @@ bool hasGlyphsFor(std::string_view text) {
 void drawLabel(DrawList& list, const Rect& box, std::string_view text, const TextStyle& style) {
     const TextLayout layout = typography().typesetter.layOut(text, frameOf(style, box.size()));
     TextPainter(list, typography().atlas, layout, style, {.box = box, .clip = list.screenRect()}).paint(style.color);
+}
+
+void dropLastCharacter(std::string& text) {
+    while (!text.empty() && U8_IS_TRAIL(text.back()))
+        text.pop_back();
+    if (!text.empty())
+        text.pop_back();
 }
 
 } // namespace Engine

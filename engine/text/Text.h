@@ -68,6 +68,8 @@ private:
 void setTextLanguage(std::string_view language);
 /// Whether the fonts can draw every character of `text`.
 bool hasGlyphsFor(std::string_view text);
+/// Removes the last character of text in UTF-8, with every byte of it.
+void dropLastCharacter(std::string& text);
 /// For `Component::onDrawOverlay`: draws `text` in a box given in screen points.
 void drawLabel(DrawList& list, const Rect& box, std::string_view text, const TextStyle& style);
 

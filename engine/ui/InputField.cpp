@@ -17,13 +17,6 @@ std::size_t countCharacters(std::string_view text) {
     return std::ranges::count_if(text, [](char byte) { return !U8_IS_TRAIL(byte); });
 }
 
-void dropLastCharacter(std::string& text) {
-    while (!text.empty() && U8_IS_TRAIL(text.back()))
-        text.pop_back();
-    if (!text.empty())
-        text.pop_back();
-}
-
 } // namespace
 
 InputField::InputField(Text& label, Object* placeholder) : m_label(label), m_placeholder(placeholder) {}

@@ -9,6 +9,7 @@
 #include "tests/editor/EditorTest.h"
 
 #include <fmt/format.h>
+#include <unicode/utf8.h>
 
 namespace Glimmerstep::FieldEditor {
 namespace {
@@ -241,11 +242,16 @@ TEST_F(EditorFilesTest, TheListShowsTheShippedStagesHighestFirstThenTheOthersByN
     EXPECT_FALSE(isShown("Files"));
 }
 
-// A long name, and one of wide letters, stays inside its button and off its neighbours, and the stage's ribbon.
+// A long name, and one of wide letters, stays inside its button and off its neighbours, and the stage's ribbon; a name
+// is cut between its letters, never within one.
 TEST_F(EditorFilesTest, ALongNameIsShrunkOrCutToFitItsButton) {
     const std::string wide(FieldEditorStageSerialize::kLongestName, 'W');
     const std::string narrow = "abcdefghijklmnopqrstuvwx";
-    for (const std::string& name : {wide, narrow, std::string("Mine")}) {
+    std::string accented;
+    for (std::size_t letter = 0; letter < FieldEditorStageSerialize::kLongestName; ++letter)
+        accented += "\u0174";
+    const std::vector<std::string> names{wide, narrow, accented, "Mine"};
+    for (const std::string& name : names) {
         StageSerializeData stage = stageOf(BoardText{"R"});
         stage.filename = name;
         stage.fieldLimitBlock = {{blockIdOf("R")}};
@@ -253,13 +259,15 @@ TEST_F(EditorFilesTest, ALongNameIsShrunkOrCutToFitItsButton) {
         write(stageFile(name), Json::write(stage));
     }
     press("Load");
-    for (const std::string& name : {wide, narrow, std::string("Mine")}) {
+    for (const std::string& name : names) {
         const Text& words = *object(fmt::format("Files/{}", name)).getAllInChildren<Text>().front();
         EXPECT_FALSE(words.overflows()) << name;
-        EXPECT_TRUE(words.text() == name || (words.text().ends_with("\u2026") &&
-                                             name.starts_with(words.text().substr(0, words.text().size() - 3))))
+        const std::string kept = words.text().substr(0, words.text().size() - std::string_view("\u2026").size());
+        EXPECT_TRUE(words.text() == name ||
+                    (words.text().ends_with("\u2026") && name.starts_with(kept) && !U8_IS_TRAIL(name[kept.size()])))
             << words.text();
     }
+    EXPECT_NE(textOf(fmt::format("Files/{}", accented)), accented);
     EXPECT_EQ(textOf(fmt::format("Files/Mine")), "Mine");
     EXPECT_NE(textOf(fmt::format("Files/{}", wide)), wide);
     screenshot("editor-load-long-names");
