@@ -70,16 +70,19 @@ void UserUserData::holdGold(const BigInt& gold) {
     DecreaseGold(gold);
 }
 
-void UserUserData::returnHeldGold(const BigInt& gold) {
-    const Platform::Preferences::Batch whole(platform().preferences());
+void UserUserData::releaseHeldGold(const BigInt& gold) {
     const BigInt held = heldGold();
     setHeldGold(held > gold ? held - gold : BigInt(0));
+}
+
+void UserUserData::returnHeldGold(const BigInt& gold) {
+    const Platform::Preferences::Batch whole(platform().preferences());
+    releaseHeldGold(gold);
     IncreaseGold(gold);
 }
 
 void UserUserData::spendHeldGold(const BigInt& gold) {
-    const BigInt held = heldGold();
-    setHeldGold(held > gold ? held - gold : BigInt(0));
+    releaseHeldGold(gold);
     platform().preferences().flushSoon();
 }
 

@@ -76,6 +76,8 @@ private:
     void changeGold(BigInt gold);
     static BigInt heldGold();
     static void setHeldGold(const BigInt& gold);
+    /// Takes `gold`, or all there is, off what is held.
+    static void releaseHeldGold(const BigInt& gold);
     void changeHeart(int heart);
     void changeStar(int star);
 
