@@ -60,11 +60,18 @@ void UIFieldEditorLoadScrollView::sortFileName(std::vector<std::string>& names) 
         std::ranges::transform(name, name.begin(), [](unsigned char letter) { return std::tolower(letter); });
         return name;
     };
-    const auto order = [&](const std::string& name) {
+    const auto order = [&](std::string name) {
         const bool shipped = isShipped(name);
-        return std::tuple(!shipped, shipped ? -numberOf(name) : 0, lowered(name), name);
+        return std::tuple(!shipped, shipped ? -numberOf(name) : 0, lowered(name), std::move(name));
     };
-    std::ranges::sort(names, std::less(), order);
+    // Each name's place is worked out once, not at every comparison: it looks the name up in the stage table.
+    std::vector<decltype(order(std::string()))> placed;
+    placed.reserve(names.size());
+    for (std::string& name : names)
+        placed.push_back(order(std::move(name)));
+    std::ranges::sort(placed);
+    for (std::size_t i = 0; i < names.size(); ++i)
+        names[i] = std::move(std::get<3>(placed[i]));
 }
 
 void UIFieldEditorLoadScrollBg::onPointerDown(const PointerEvent&) {
