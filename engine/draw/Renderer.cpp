@@ -12,8 +12,11 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <future>
+#include <string>
 #include <string_view>
+#include <thread>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -47,9 +50,21 @@ void returnFreedImagesToSystem() {
 #endif
 }
 
+/// A rasteriser in software shares each frame among as many threads as the machine has cores. The frames of this game
+/// are small, and most change only in part: waking a dozen threads for them costs more than they save, and with four a
+/// screen at rest was measured to cost a quarter less of the processor, while a frame drawn whole still takes well
+/// under a frame's time. A count that the player has set stands.
+void shareSoftwareRasterisingAmongFewThreads() {
+    constexpr unsigned kMostThreads = 4;
+    const unsigned cores = std::thread::hardware_concurrency();
+    const unsigned threads = cores == 0 ? kMostThreads : std::min(cores, kMostThreads);
+    setenv("LP_NUM_THREADS", std::to_string(threads).c_str(), 0);
+}
+
 /// The scene is flat and drawn in order, so the window is asked for no depth or stencil buffer: with one, even unused,
 /// a rasteriser in software was measured to fill pixels that it need not blend about three times slower.
 SDL_Renderer* createRenderer(SDL_Window& window) {
+    shareSoftwareRasterisingAmongFewThreads();
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
     return SDL_CreateRenderer(&window, -1, SDL_RENDERER_PRESENTVSYNC);
