@@ -113,22 +113,32 @@ void DrawList::begin(Vec2 screenSize, float pixelsPerPoint) {
 }
 
 void DrawList::add(std::span<const Vertex> polygon, const TexturePtr& texture, Blend blend, const Rect& clip) {
+    add(polygon, texture, blend, clip, Sharing::BySize);
+}
+
+void DrawList::addPlain(std::span<const Vertex> polygon, Blend blend, const Rect& clip) {
+    add(polygon, nullptr, blend, clip, Sharing::None);
+}
+
+void DrawList::add(std::span<const Vertex> polygon, const TexturePtr& texture, Blend blend, const Rect& clip,
+                   Sharing sharing) {
     const Rect bounds = boundsOf(polygon);
     const Rect visible = bounds.intersection(clip).intersection(m_screen);
     if (visible.isEmpty() || !std::ranges::all_of(polygon, isFinite))
         return;
     if (visible.min == bounds.min && visible.max == bounds.max)
-        append(polygon, texture, blend, visible);
+        append(polygon, texture, blend, visible, sharing);
     else if (const ClippedPolygon clipped(polygon, visible); clipped.corners().size() >= 3)
-        append(clipped.corners(), texture, blend, visible);
+        append(clipped.corners(), texture, blend, visible, sharing);
 }
 
 void DrawList::fillRect(const Rect& rect, Color color) {
     add(makeQuad({}, rect, {}, color), nullptr, Blend::Normal, m_screen);
 }
 
-void DrawList::append(std::span<const Vertex> polygon, const TexturePtr& texture, Blend blend, const Rect& bounds) {
-    Batch& batch = batchFor(texture, bounds);
+void DrawList::append(std::span<const Vertex> polygon, const TexturePtr& texture, Blend blend, const Rect& bounds,
+                      Sharing sharing) {
+    Batch& batch = batchFor(texture, bounds, sharing);
     const int first = static_cast<int>(batch.vertices.size());
     for (const Vertex& corner : polygon) {
         const Vec2 uv = batch.texture == texture ? corner.uv : *batch.texture->whiteUv();
@@ -139,7 +149,7 @@ void DrawList::append(std::span<const Vertex> polygon, const TexturePtr& texture
             batch.indices.push_back(index);
 }
 
-DrawList::Batch& DrawList::batchFor(const TexturePtr& texture, const Rect& bounds) {
+DrawList::Batch& DrawList::batchFor(const TexturePtr& texture, const Rect& bounds, Sharing sharing) {
     const glm::ivec2 first(bounds.min / kCellSize);
     const glm::ivec2 last(bounds.max / kCellSize);
     const auto forEachCell = [&](auto visit) {
@@ -152,15 +162,21 @@ DrawList::Batch& DrawList::batchFor(const TexturePtr& texture, const Rect& bound
 
     BatchIndex earliest = 0;
     forEachCell([&](BatchIndex top) { earliest = std::max(earliest, top); });
-    const BatchIndex chosen = firstBatchOf(texture, earliest);
+    // A plain colour may ride along with a texture's white texel, which spares a draw call. Over a large area that
+    // costs more than the call: a rasteriser in software works out a texel for every pixel, several times slower than
+    // a plain colour.
+    constexpr float kMostSharedPixels = 64 * 64;
+    const Vec2 size = (bounds.max - bounds.min) * m_pixelsPerPoint;
+    const bool mayShare = sharing == Sharing::BySize && size.x * size.y <= kMostSharedPixels;
+    const BatchIndex chosen = firstBatchOf(texture, earliest, mayShare);
     forEachCell([&](BatchIndex& top) { top = chosen; });
     return m_batches[chosen];
 }
 
-DrawList::BatchIndex DrawList::firstBatchOf(const TexturePtr& texture, BatchIndex earliest) {
+DrawList::BatchIndex DrawList::firstBatchOf(const TexturePtr& texture, BatchIndex earliest, bool mayShare) {
     for (std::size_t index = earliest; index < m_batchCount; ++index) {
         const TexturePtr& bound = m_batches[index].texture;
-        if (bound == texture || (!texture && bound->whiteUv()))
+        if (bound == texture || (!texture && mayShare && bound->whiteUv()))
             return static_cast<BatchIndex>(index);
     }
     if (m_batchCount == m_batches.size())

@@ -51,8 +51,12 @@ public:
     /// Forgets the last frame, and keeps its memory.
     void begin(Vec2 screenSize, float pixelsPerPoint = 1);
 
-    /// Adds what lies inside `clip` of a convex polygon of up to four corners. With no texture it is plain colour.
+    /// Adds what lies inside `clip` of a convex polygon of up to four corners. With no texture it is plain colour,
+    /// which a small polygon may take from the white texel of a texture drawn about then, to save a draw call.
     void add(std::span<const Vertex> polygon, const TexturePtr& texture, Blend blend, const Rect& clip);
+    /// A polygon of plain colour that keeps to draw calls of plain colour, for a shape of many small polygons that
+    /// together cover a large area: a rasteriser in software fills a plain colour several times faster than a texel.
+    void addPlain(std::span<const Vertex> polygon, Blend blend, const Rect& clip);
     void fillRect(const Rect& rect, Color color);
 
     /// The whole screen, in points.
@@ -64,9 +68,14 @@ public:
 private:
     using BatchIndex = std::uint16_t;
 
-    void append(std::span<const Vertex> polygon, const TexturePtr& texture, Blend blend, const Rect& bounds);
-    Batch& batchFor(const TexturePtr& texture, const Rect& bounds);
-    BatchIndex firstBatchOf(const TexturePtr& texture, BatchIndex earliest);
+    enum class Sharing { BySize, None };
+
+    void add(std::span<const Vertex> polygon, const TexturePtr& texture, Blend blend, const Rect& clip,
+             Sharing sharing);
+    void append(std::span<const Vertex> polygon, const TexturePtr& texture, Blend blend, const Rect& bounds,
+                Sharing sharing);
+    Batch& batchFor(const TexturePtr& texture, const Rect& bounds, Sharing sharing);
+    BatchIndex firstBatchOf(const TexturePtr& texture, BatchIndex earliest, bool mayShare);
 
     Rect m_screen;
     float m_pixelsPerPoint = 1;

@@ -1,12 +1,19 @@
 #include "game/club/looks/ClubLook.h"
 
 #include "engine/draw/ParticleSystem.h"
+#include "engine/draw/ShadedMesh.h"
 #include "engine/draw/SpriteRenderer.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Screen.h"
 #include "game/ui/kit/Ornaments.h"
 
 #include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <tuple>
+#include <vector>
 
 namespace Glimmerstep {
 
@@ -64,11 +71,60 @@ constexpr std::array<Room, ClubLook::kClubCount> kRooms{{
      {{{inRoom(360, 230), Motion::Sways}, {inRoom(110, 410)}, {inRoom(360, 742)}, {inRoom(585, 405)}}}},
 }};
 
+/// Where the soft edges of a beam of light are shaded, in widths of their softness from the edge. They are spaced so
+/// that no point strays from a true soft edge by more than about 1.5% of the light.
+constexpr std::array kAcross{-2.5f, -1.5f, -0.75f, 0.0f, 0.75f, 1.5f, 2.5f};
+
+/// The share of a hard edge that a soft one keeps at `k` widths of its softness inside it (outside for negative `k`).
+float softEdge(float k) {
+    return 0.5f * std::erfc(-k / std::numbers::sqrt2_v<float>);
+}
+
+/// A beam of light from a lamp: a trapezoid that narrows upwards to the lamp, brightest there and fading out to its
+/// far end, with soft edges. It is a shaded grid rather than a picture, as it sweeps over half the room in every frame.
+std::vector<ShadedMesh::Corner> coneOfLight() {
+    // Downwards from the lamp, in points.
+    constexpr float kTop = 6, kBottom = 540, kTopHalfWidth = 13, kBottomHalfWidth = 100;
+    constexpr float kSoftness = 3.1f;
+    // The light fades to 40% halfway down, and to nothing at the far end.
+    const auto fade = [](float depth) {
+        const float t = std::clamp((depth - kTop) / (kBottom - kTop), 0.0f, 1.0f);
+        return t < 0.5f ? 1 - 1.2f * t : 0.4f - 0.8f * (t - 0.5f);
+    };
+    const auto strengthAt = [](float k) { return k <= kAcross.front() ? 0 : softEdge(k); };
+
+    std::vector<float> depths(kAcross.size());
+    std::ranges::transform(kAcross, depths.begin(), [](float k) { return kTop + k * kSoftness; });
+    constexpr float kMiddle = (kTop + kBottom) / 2;
+    for (const auto& [from, to, steps] : {std::tuple{depths.back(), kMiddle, 4}, std::tuple{kMiddle, kBottom, 3}})
+        for (int step = 1; step <= steps; ++step)
+            depths.push_back(from + (to - from) * float(step) / float(steps));
+
+    const float slope = (kBottomHalfWidth - kTopHalfWidth) / (kBottom - kTop);
+    const float sideways = kSoftness * std::sqrt(1 + slope * slope);
+    std::vector<ShadedMesh::Corner> corners;
+    for (std::size_t row = 0; row < depths.size(); ++row) {
+        const float depth = depths[row];
+        const float halfWidth = kTopHalfWidth + slope * (depth - kTop);
+        const float rowStrength = fade(depth) * (row < kAcross.size() ? strengthAt(kAcross[row]) : 1);
+        for (const float side : {-1.0f, 1.0f}) {
+            for (std::size_t i = 0; i < kAcross.size(); ++i) {
+                // From the outside in on the left, from the inside out on the right.
+                const float k = side < 0 ? kAcross[i] : kAcross[kAcross.size() - 1 - i];
+                corners.push_back({{side * (halfWidth - k * sideways), -depth}, rowStrength * strengthAt(k)});
+            }
+        }
+    }
+    return corners;
+}
+
 void addSpotlight(Object& root, float x, Hue hue, float period) {
     const float inwards = (Screen::kPortrait.x / 2 - x) / 16;
     Object& lamp = root.addChild("Spotlight").setLocalPosition(inRoom(x, 138)).setRotation(inwards);
     lamp.add<SpriteRenderer>("fx_spotlight");
-    auto& cone = lamp.addChild("Cone").setLocalPosition({0, -0.1f}).add<SpriteRenderer>("fx_cone");
+    auto& cone = lamp.addChild("Cone").setLocalPosition({0, -0.1f}).add<ShadedMesh>();
+    static const std::vector<ShadedMesh::Corner> kCone = coneOfLight();
+    cone.setGrid(kCone, int(2 * kAcross.size()));
     cone.setColor(Kit::swatch(hue).base.withAlpha(0.6f));
     cone.setBlend(Blend::Additive);
     Kit::sway(lamp, 14, period);

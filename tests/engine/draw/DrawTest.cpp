@@ -4,6 +4,7 @@
 #include "engine/draw/Image.h"
 #include "engine/draw/LightningLine.h"
 #include "engine/draw/ParticleSystem.h"
+#include "engine/draw/ShadedMesh.h"
 #include "engine/draw/SpriteRenderer.h"
 #include "engine/scene/Screen.h"
 #include "engine/ui/Canvas.h"
@@ -170,6 +171,47 @@ TEST_P(PixelTest, LightningFollowsItsTargetUntilThatIsGone) {
 
     target.destroy();
     EXPECT_EQ(colorAt(0, 78), kBlack);
+}
+
+TEST_P(PixelTest, AShadedGridBlendsTheStrengthsOfItsCorners) {
+    Object& below = box({0, 0}, {200, 200});
+    below.add<Image>().setColor(Color::hex(kBlue));
+    below.setOpacity(0);
+    // Three columns, two rows: the left cell has no strength, the right one rises from none to full.
+    auto& mesh = box({0, 0}, {10, 10}).add<ShadedMesh>();
+    mesh.setGrid({{{-90, -50}, 0}, {{-10, -50}, 0}, {{90, -50}, 1}, {{-90, 50}, 0}, {{-10, 50}, 0}, {{90, 50}, 1}}, 3);
+    mesh.setColor(Color::hex(kRed));
+    EXPECT_THAT(colorAt(-50, 0), IsNear(kBlack));
+    EXPECT_THAT(colorAt(40, 0), IsNear(0x800000));
+    EXPECT_THAT(colorAt(88, 0), IsNear(0xfb0000));
+
+    // Added to what lies below it, faded with its object.
+    below.setOpacity(1);
+    mesh.setBlend(Blend::Additive);
+    mesh.object().setOpacity(0.5f);
+    EXPECT_THAT(colorAt(-50, 0), IsNear(kBlue));
+    EXPECT_THAT(colorAt(88, 0), IsNear(0x7d00ff));
+}
+
+TEST(DrawListTest, OnlyASmallPlainPolygonTakesAWhiteTexelFromATexture) {
+    const TexturePtr texture = std::make_shared<Texture>(Pixels::blank(1, 1));
+    texture->setWhitePixel({0, 0});
+    DrawList list;
+    list.begin(Screen::kPortrait);
+    const auto batchesAfter = [&](float side, bool isPlainOnly) {
+        list.begin(Screen::kPortrait);
+        list.add(makeQuad({}, Rect::around({300, 300}, Vec2(20)), {}, Color::white()), texture, Blend::Normal,
+                 list.screenRect());
+        const Quad plain = makeQuad({}, Rect::around({400, 400}, Vec2(side)), {}, Color::white());
+        if (isPlainOnly)
+            list.addPlain(plain, Blend::Normal, list.screenRect());
+        else
+            list.add(plain, nullptr, Blend::Normal, list.screenRect());
+        return list.batches().size();
+    };
+    EXPECT_EQ(batchesAfter(40, false), 1U);
+    EXPECT_EQ(batchesAfter(200, false), 2U);
+    EXPECT_EQ(batchesAfter(40, true), 2U);
 }
 
 TEST(DrawListTest, BatchingNeverChangesWhichOfTwoOverlappingQuadsIsOnTop) {
