@@ -299,4 +299,16 @@ Object& Object::setInteractive(bool isInteractive) {
     return *this;
 }
 
+Object& Object::setHoldsMotion(bool holds) {
+    m_holdsMotion = holds;
+    return *this;
+}
+
+bool Object::isMotionHeld() const {
+    for (const Object* object = this; object; object = object->m_parent)
+        if (object->m_holdsMotion)
+            return true;
+    return false;
+}
+
 } // namespace Engine

@@ -169,6 +169,11 @@ public:
     bool isInteractive() const { return m_isInteractive; }
     Object& setInteractive(bool isInteractive);
     bool isCanvas() const { return m_isCanvas; }
+    /// Where true, the components of this object and of all below it miss their animation step: whatever moves of
+    /// itself there keeps its pose, and goes on from it once let go.
+    Object& setHoldsMotion(bool holds);
+    /// Whether this object or one above it holds motion.
+    bool isMotionHeld() const;
 
     std::span<Drawable* const> drawables() const { return m_drawables; }
     std::span<PointerTarget* const> pointerTargets() const { return m_pointerTargets; }
@@ -213,6 +218,7 @@ private:
     bool m_clipsChildren = false;
     bool m_isInteractive = true;
     bool m_isCanvas = false;
+    bool m_holdsMotion = false;
 
     bool m_isActive = true;
     bool m_isActiveInHierarchy = true;

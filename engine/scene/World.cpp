@@ -108,7 +108,10 @@ void World::runFrame() {
 }
 
 void World::runAnimation() {
-    runPhase(Component::kAnimatePhase, [](Component& component) { component.onAnimate(); });
+    runPhase(Component::kAnimatePhase, [](Component& component) {
+        if (!component.object().isMotionHeld())
+            component.onAnimate();
+    });
 }
 
 void World::runLateFrame() {

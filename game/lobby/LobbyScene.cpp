@@ -1,5 +1,6 @@
 #include "game/lobby/LobbyScene.h"
 
+#include "engine/ui/Canvas.h"
 #include "framework/core/Callback.h"
 #include "game/club/Club.h"
 #include "game/club/ClubManager.h"
@@ -36,7 +37,21 @@ void LobbyScene::initialize(bool showLoading) {
 
 void LobbyScene::update() {
     GainEventManager::Instance().update();
+    restBehindWindows();
     handleBackKey();
+}
+
+// Behind a window the lobby rests: its room, dancers and ornaments keep their poses until the last window has gone,
+// and then go on from them. The windows, on the canvas beside the lobby's own screen, and what flies over them still
+// move.
+void LobbyScene::restBehindWindows() {
+    const GameUIManager& windows = GameUIManager::Instance();
+    const bool isBehindWindow = windows.getLastWindow() || windows.isOpenedPauseWindow();
+    for (const auto& child : object().children())
+        if (!child->get<Canvas>())
+            child->setHoldsMotion(isBehindWindow);
+    if (UILobby* ui = getUI<UILobby>())
+        ui->object().setHoldsMotion(isBehindWindow);
 }
 
 void LobbyScene::Dispose() {

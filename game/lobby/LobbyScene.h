@@ -17,6 +17,7 @@ public:
 private:
     bool isBackKeyBarred() const override;
     void onBackWithoutWindow() override;
+    void restBehindWindows();
     Routine coDelayRepositioningDancerUI();
 };
 

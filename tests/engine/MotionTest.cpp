@@ -69,5 +69,23 @@ TEST_F(MotionTest, AnAnimationFiresItsEventsEvenInOneLongFrameAndLeavesThingsAtR
     EXPECT_EQ(thing.scale().x, 2);
 }
 
+TEST_F(MotionTest, AnAnimationBelowAnObjectThatHoldsMotionKeepsItsPoseAndGoesOnFromIt) {
+    Object& part = thing.addChild("Part");
+    Animator& animator = part.add<Animator>();
+    animator.addState("Grow", 1).track(part, Channel::Scale, {{0, 1}, {1, 3, Ease::Linear}});
+    animator.play("Grow");
+    runFor(0.25f);
+    EXPECT_NEAR(part.scale().x, 1.5f, 0.01f);
+
+    thing.setHoldsMotion(true);
+    EXPECT_TRUE(part.isMotionHeld());
+    runFor(0.5f);
+    EXPECT_NEAR(part.scale().x, 1.5f, 0.01f);
+
+    thing.setHoldsMotion(false);
+    runFor(0.25f);
+    EXPECT_NEAR(part.scale().x, 2, 0.01f);
+}
+
 } // namespace
 } // namespace Engine

@@ -240,8 +240,8 @@ public:
 /// `<screen>_game_thread_pct` that of the game's own thread; `<screen>_fps` the frames that the loop kept up, and
 /// `<screen>_cpu_ms_a_frame` the processor time of all threads for each frame, which a loop that falls behind does not
 /// flatter.
-/// The stage shows no hint. The options are the window over the lobby, around which its lights and dancers still
-/// move, and over the stage; the window over the world map is a stage's, around which the map's fireworks go on.
+/// The stage shows no hint. The options are the window over the lobby, behind which the lobby rests, and over the
+/// stage; the window over the world map is a stage's, around which the map's fireworks go on.
 void ScreensAtRest(benchmark::State& state) {
     const std::unique_ptr<Window> window = openEmptyWindow(state);
     if (!window)

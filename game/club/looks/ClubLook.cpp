@@ -71,9 +71,10 @@ constexpr std::array<Room, ClubLook::kClubCount> kRooms{{
      {{{inRoom(360, 230), Motion::Sways}, {inRoom(110, 410)}, {inRoom(360, 742)}, {inRoom(585, 405)}}}},
 }};
 
-/// Where the soft edges of a beam of light are shaded, in widths of their softness from the edge. They are spaced so
-/// that no point strays from a true soft edge by more than about 1.5% of the light.
-constexpr std::array kAcross{-2.5f, -1.5f, -0.75f, 0.0f, 0.75f, 1.5f, 2.5f};
+/// Where the soft edges of a beam of light are shaded, in widths of their softness from the edge: no point strays from
+/// a true soft edge by more than 3% of the light, and a beam is 81 cells, so that gathering and comparing the four of
+/// them costs the lobby little in each frame.
+constexpr std::array kAcross{-2.2f, -1.1f, 0.0f, 1.1f, 2.2f};
 
 /// The share of a hard edge that a soft one keeps at `k` widths of its softness inside it (outside for negative `k`).
 float softEdge(float k) {
@@ -96,7 +97,7 @@ std::vector<ShadedMesh::Corner> coneOfLight() {
     std::vector<float> depths(kAcross.size());
     std::ranges::transform(kAcross, depths.begin(), [](float k) { return kTop + k * kSoftness; });
     constexpr float kMiddle = (kTop + kBottom) / 2;
-    for (const auto& [from, to, steps] : {std::tuple{depths.back(), kMiddle, 4}, std::tuple{kMiddle, kBottom, 3}})
+    for (const auto& [from, to, steps] : {std::tuple{depths.back(), kMiddle, 3}, std::tuple{kMiddle, kBottom, 2}})
         for (int step = 1; step <= steps; ++step)
             depths.push_back(from + (to - from) * float(step) / float(steps));
 

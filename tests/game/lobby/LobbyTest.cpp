@@ -117,6 +117,28 @@ TEST_F(LobbyTest, TheDancerWindowUpgradesNoFurtherThanTheLastLevel) {
     EXPECT_FALSE(canPress(object("Portrait2")));
 }
 
+TEST_F(LobbyTest, TheRoomRestsBehindAWindowAndGoesOnFromWhereItStoodOnceTheWindowCloses) {
+    goToLobby();
+    const Object* lamp = world().find("Spotlight");
+    ASSERT_TRUE(lamp);
+    const auto turnOver = [&](float seconds) {
+        const float before = lamp->rotation();
+        runFor(seconds);
+        return lamp->rotation() - before;
+    };
+    EXPECT_NE(turnOver(0.2f), 0);
+
+    press("Options");
+    waitForWindow(eWindow::Option);
+    EXPECT_EQ(turnOver(1), 0);
+
+    const float held = lamp->rotation();
+    pressKey(Key::Back);
+    waitForWindowToClose(eWindow::Option);
+    EXPECT_NEAR(lamp->rotation(), held, 0.5f);
+    EXPECT_NE(turnOver(0.2f), 0);
+}
+
 TEST_F(LobbyTest, TheButtonShowsIncomeThreeDigitsToAUnitAndTheWindowTwo) {
     constexpr int kDancer = 4;
     dancers().Buy(kDancer);
