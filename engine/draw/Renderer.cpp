@@ -51,9 +51,9 @@ void returnFreedImagesToSystem() {
 }
 
 /// A rasteriser in software shares each frame among as many threads as the machine has cores. The frames of this game
-/// are small, and most change only in part: waking a dozen threads for them costs more than they save, and with four a
-/// screen at rest was measured to cost a quarter less of the processor, while a frame drawn whole still takes well
-/// under a frame's time. A count that the player has set stands.
+/// are small, and most change only in part: on 15 cores, waking a thread for each cost the screens at rest a fifth to
+/// a quarter more of the processor than four threads do, while a frame of play drawn whole takes a few milliseconds
+/// longer with four. A count that the player has set stands.
 void shareSoftwareRasterisingAmongFewThreads() {
     constexpr unsigned kMostThreads = 4;
     const unsigned cores = std::thread::hardware_concurrency();
