@@ -197,7 +197,6 @@ TEST(DrawListTest, OnlyASmallPlainPolygonTakesAWhiteTexelFromATexture) {
     const TexturePtr texture = std::make_shared<Texture>(Pixels::blank(1, 1));
     texture->setWhitePixel({0, 0});
     DrawList list;
-    list.begin(Screen::kPortrait);
     const auto batchesAfter = [&](float side, bool isPlainOnly) {
         list.begin(Screen::kPortrait);
         list.add(makeQuad({}, Rect::around({300, 300}, Vec2(20)), {}, Color::white()), texture, Blend::Normal,
