@@ -378,7 +378,7 @@ void Renderer::prepareBatch(const DrawList::Batch& batch, const Transform& toPix
     prepared.texture = nullptr;
     prepared.vertices.clear();
     prepared.indices.clear();
-    prepared.mixes.clear();
+    prepared.draws.clear();
     prepared.spans.clear();
     Upload* upload = nullptr;
     if (batch.texture) {
@@ -415,21 +415,40 @@ void Renderer::prepareBatch(const DrawList::Batch& batch, const Transform& toPix
     };
     for (std::size_t i = 0; i + 2 < prepared.indices.size(); i += 3) {
         const int* triangle = &prepared.indices[i];
-        prepared.mixes.push_back(isOpaque(triangle)                                      ? Mix::Replace
-                                 : prepared.vertices[triangle[0]].blend == Blend::Normal ? Mix::Over
-                                                                                         : Mix::Add);
+        prepared.draws.push_back({.mix = isOpaque(triangle)                                      ? Mix::Replace
+                                         : prepared.vertices[triangle[0]].blend == Blend::Normal ? Mix::Over
+                                                                                                 : Mix::Add});
     }
     for (DrawList::PackedVertex& vertex : prepared.vertices) {
         vertex.position = toPixels(vertex.position);
         if (m_premultiplies)
             vertex.color = premultiplied(vertex.color, std::exchange(vertex.blend, Blend::Normal));
     }
+    const Vec2 texels = batch.texture ? Vec2(batch.texture->sizeRead(m_readsHalfSize)) : Vec2(0);
     for (std::size_t i = 0; i + 2 < prepared.indices.size(); i += 3) {
         const int* triangle = &prepared.indices[i];
+        if (batch.texture)
+            prepared.draws[i / 3].isTexelForPixel = isTexelForPixel(prepared.vertices, triangle, texels);
         prepared.spans.push_back(FrameChanges::spanOf(std::array{prepared.vertices[triangle[0]].position,
                                                                  prepared.vertices[triangle[1]].position,
                                                                  prepared.vertices[triangle[2]].position}));
     }
+}
+
+/// Whether the triangle's texels lie one on each pixel, upright, with the centre of each pixel on a texel's centre:
+/// its corners in texels are its corners in pixels moved by whole texels. `texels` is the texture's size.
+bool Renderer::isTexelForPixel(std::span<const DrawList::PackedVertex> vertices, const int* triangle, Vec2 texels) {
+    // Far below the step at which a filter's weights change.
+    constexpr float kTolerance = 1.0f / 1024;
+    const Vec2 offset = vertices[triangle[0]].uv * texels - vertices[triangle[0]].position;
+    if (glm::any(glm::greaterThan(glm::abs(offset - glm::round(offset)), Vec2(kTolerance))))
+        return false;
+    for (int k = 1; k < 3; ++k) {
+        const DrawList::PackedVertex& corner = vertices[triangle[k]];
+        if (glm::any(glm::greaterThan(glm::abs(corner.uv * texels - corner.position - offset), Vec2(kTolerance))))
+            return false;
+    }
+    return true;
 }
 
 /// Where a picture's texels are wholly clear it adds nothing, but a rasteriser in software still works out every pixel
@@ -489,32 +508,41 @@ void Renderer::drawBatch(const DrawList::Batch& batch, const PreparedBatch& prep
     if (batch.texture && !prepared.texture)
         return;
     m_indices.clear();
-    Mix runMix = Mix::Over;
+    Draw run;
     for (std::size_t i = 0; i + 2 < prepared.indices.size(); i += 3) {
         const int* triangle = &prepared.indices[i];
         if (area && !prepared.spans[i / 3].mayTouch(*area))
             continue;
-        const Mix mix = prepared.mixes[i / 3];
-        if (mix != runMix && !m_indices.empty()) {
-            submit(prepared, runMix, m_indices);
+        const Draw draw = prepared.draws[i / 3];
+        if (draw != run && !m_indices.empty()) {
+            submit(prepared, run, m_indices);
             m_indices.clear();
         }
-        runMix = mix;
+        run = draw;
         m_indices.insert(m_indices.end(), triangle, triangle + 3);
     }
     if (!m_indices.empty())
-        submit(prepared, runMix, m_indices);
+        submit(prepared, run, m_indices);
 }
 
-void Renderer::submit(const PreparedBatch& batch, Mix mix, std::span<const int> indices) {
+void Renderer::submit(const PreparedBatch& batch, Draw draw, std::span<const int> indices) {
     SDL_Texture* texture = batch.texture;
+    const Mix mix = draw.mix;
     const SDL_BlendMode plainMode = mix == Mix::Add ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
     const SDL_BlendMode mode = mix == Mix::Replace ? SDL_BLENDMODE_NONE
                                : m_premultiplies   ? premultipliedBlendMode()
                                                    : plainMode;
-    if (texture)
+    if (texture) {
+        const SDL_ScaleMode filter = draw.isTexelForPixel ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
+        SDL_ScaleMode current = SDL_ScaleModeLinear;
+        SDL_GetTextureScaleMode(texture, &current);
+        if (current != filter) {
+            // The driver takes the filter at once, so what is queued with the old one is drawn first.
+            SDL_RenderFlush(m_renderer.get());
+            SDL_SetTextureScaleMode(texture, filter);
+        }
         SDL_SetTextureBlendMode(texture, mode);
-    else
+    } else
         SDL_SetRenderDrawBlendMode(m_renderer.get(), mode);
 
     constexpr int kStride = sizeof(DrawList::PackedVertex);

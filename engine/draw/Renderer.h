@@ -95,8 +95,16 @@ private:
     SdlPtr<SDL_Texture> upload(const Texture& texture, const SDL_Surface* image) const;
     void uploadNewPatches(const Texture& texture, Upload& upload);
     void write(SDL_Texture& handle, glm::ivec2 corner, Pixels pixels) const;
-    /// How a triangle's colours go with those below it.
+    /// How a triangle's colours go with those below it, and whether its texels fall one on each pixel.
     enum class Mix { Over, Add, Replace };
+    struct Draw {
+        Mix mix = Mix::Over;
+        /// Where each pixel's centre falls on the centre of a texel, the nearest texel is what filtering gives, and a
+        /// rasteriser in software finds it in about half the time.
+        bool isTexelForPixel = false;
+
+        bool operator==(const Draw&) const = default;
+    };
     /// A batch as it is drawn: its corners in pixels, and how each triangle mixes.
     struct PreparedBatch {
         /// Null for plain colours, and where the texture could not be read.
@@ -105,7 +113,7 @@ private:
         /// Three for each triangle.
         std::vector<int> indices;
         /// One for each triangle.
-        std::vector<Mix> mixes;
+        std::vector<Draw> draws;
         std::vector<FrameChanges::PixelSpan> spans;
     };
 
@@ -113,8 +121,9 @@ private:
     void prepareBatch(const DrawList::Batch& batch, const Transform& toPixels, PreparedBatch& prepared);
     /// Only the triangles that may touch `area`, when there is one.
     void drawBatch(const DrawList::Batch& batch, const PreparedBatch& prepared, const PixelRect* area = nullptr);
-    void submit(const PreparedBatch& batch, Mix mix, std::span<const int> indices);
+    void submit(const PreparedBatch& batch, Draw draw, std::span<const int> indices);
     bool trimClearParts(Upload& upload, std::span<const int> fan, PreparedBatch& prepared);
+    static bool isTexelForPixel(std::span<const DrawList::PackedVertex> vertices, const int* triangle, Vec2 texels);
     void setUploaded(Upload& upload, SdlPtr<SDL_Texture> handle);
 
     SdlPtr<SDL_Renderer> m_renderer;

@@ -15,7 +15,9 @@ namespace {
 using nlohmann::json;
 
 constexpr std::string_view kIndexPath = "Atlas/Sprites";
-/// Keeps the filter from reading what lies beside a sprite, which would show as seams between tiles.
+/// Keeps the filter from reading what lies beside a sprite, which would show as seams between tiles. A backdrop has its
+/// page to itself, and the filter stops at a page's edge, so it keeps every texel: drawn a texel to a pixel, its pixels
+/// are then its texels.
 constexpr float kEdgeInset = 0.5f;
 
 /// The shipped sprites. Atlas pages stay for the whole run; a backdrop is as large as a page, so it stays only
@@ -64,7 +66,8 @@ private:
         return texture;
     }
 
-    static Sprite readSprite(const std::string& name, const json& entry, const TexturePtr& page, float scale) {
+    static Sprite readSprite(const std::string& name, const json& entry, const TexturePtr& page, float scale,
+                             float inset) {
         const PixelRect area{{entry.at("x").get<int>(), entry.at("y").get<int>()},
                              {entry.at("width").get<int>(), entry.at("height").get<int>()}};
         const auto pivot = entry.value("pivot", std::array{0.5f, 0.5f});
@@ -74,7 +77,7 @@ private:
                 .pivot = {pivot[0], pivot[1]},
                 .border = {border[0], border[1], border[2], border[3]},
                 .texture = page,
-                .uv = page->uvOf(area, kEdgeInset)};
+                .uv = page->uvOf(area, inset)};
     }
 
     void readIndex(const json& index) {
@@ -83,8 +86,9 @@ private:
             pages.push_back(readPage(page));
         for (const auto& [name, entry] : index.at("sprites").items()) {
             const std::size_t page = entry.at("page");
-            Sprite sprite = readSprite(name, entry, pages.at(page), index.at("scale"));
-            if (index.at("pages").at(page).value("backdrop", false))
+            const bool isBackdrop = index.at("pages").at(page).value("backdrop", false);
+            Sprite sprite = readSprite(name, entry, pages.at(page), index.at("scale"), isBackdrop ? 0 : kEdgeInset);
+            if (isBackdrop)
                 m_backdrops[name].original = std::move(sprite);
             else
                 m_sprites[name] = std::make_shared<Sprite>(std::move(sprite));

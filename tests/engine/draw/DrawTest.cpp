@@ -193,6 +193,32 @@ TEST_P(PixelTest, AShadedGridBlendsTheStrengthsOfItsCorners) {
     EXPECT_THAT(colorAt(88, 0), IsNear(0x7d00ff));
 }
 
+TEST_P(PixelTest, APictureDrawnATexelToAPixelShowsItsTexelsAndIsFilteredOtherwise) {
+    // Columns one texel wide, white and black by turns.
+    Pixels stripes = Pixels::blank(40, 40);
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 40; x += 2)
+            std::ranges::fill_n(&stripes.rgba[stripes.offsetOf(x, y)], 4, std::uint8_t{255});
+    for (int y = 0; y < 40; ++y)
+        for (int x = 1; x < 40; x += 2)
+            stripes.rgba[stripes.offsetOf(x, y) + 3] = 255;
+    const SpritePtr sprite = makeSprite(stripes);
+    // From the pixel at x = -20 on, each pixel shows one texel.
+    Object& picture = box({0, 0}, {40, 40});
+    picture.add<Image>().setSprite(sprite);
+    EXPECT_THAT(colorAt(-20, 0), IsNear(kWhite));
+    EXPECT_THAT(colorAt(-19, 0), IsNear(kBlack));
+    if (std::string_view(GetParam()) == "software")
+        return; // Which always takes the nearest texel, and rounds the far edge its own way.
+    EXPECT_THAT(colorAt(19, 0), IsNear(kBlack));
+
+    // Half a pixel across, or a little larger, a pixel falls between texels, and filtering mixes them.
+    picture.setLocalPosition({0.5f, 0});
+    EXPECT_THAT(colorAt(-10, 0), IsNear(0x808080));
+    picture.setLocalPosition({0, 0}).setScale({1.05f, 1});
+    EXPECT_THAT(colorAt(-10, 0), testing::Not(testing::AnyOf(IsNear(kWhite), IsNear(kBlack))));
+}
+
 TEST(DrawListTest, OnlyASmallPlainPolygonTakesAWhiteTexelFromATexture) {
     const TexturePtr texture = std::make_shared<Texture>(Pixels::blank(1, 1));
     texture->setWhitePixel({0, 0});
