@@ -42,11 +42,17 @@ constexpr std::size_t kTextureBudget = std::size_t{80} << 20;
 
 /// Once glibc has freed one image, it takes blocks of that size from its heaps, one heap for each decoding thread, and
 /// keeps them there: 100 MiB in all. Fixed thresholds make it give every image back to the system.
+///
+/// A rasteriser in software takes a megabyte or two for each frame that it draws and gives it back at the frame's end.
+/// Trimmed down to its last 128 KiB whenever 4 MiB lay free at its top, the heap grew again in nearly every frame, and
+/// the game's thread met each new page as a fault: in the lobby, 300 of them a frame. A heap now keeps a large block at
+/// its top, and is trimmed only beyond four.
 void returnFreedImagesToSystem() {
 #ifdef __GLIBC__
     constexpr int kLargeBlock = 2 << 20;
     mallopt(M_MMAP_THRESHOLD, kLargeBlock);
-    mallopt(M_TRIM_THRESHOLD, 2 * kLargeBlock);
+    mallopt(M_TRIM_THRESHOLD, 4 * kLargeBlock);
+    mallopt(M_TOP_PAD, kLargeBlock);
 #endif
 }
 
