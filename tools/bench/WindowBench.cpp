@@ -222,7 +222,9 @@ public:
 
     void measure(benchmark::State& state, Driver& game, const std::string& name) {
         constexpr float kSettleSeconds = 1;
-        constexpr float kMeasuredSeconds = 3;
+        // How much of the lobby its dancers and lights change differs by a fifth from one stretch of three seconds to
+        // the next: six even that out.
+        constexpr float kMeasuredSeconds = 6;
         run(game, kSettleSeconds);
         const Stopwatch watch;
         const int frames = run(game, kMeasuredSeconds);
