@@ -45,8 +45,8 @@ constexpr std::size_t kTextureBudget = std::size_t{80} << 20;
 ///
 /// A rasteriser in software takes a megabyte or two for each frame that it draws and gives it back at the frame's end.
 /// Trimmed down to its last 128 KiB whenever 4 MiB lay free at its top, the heap grew again in nearly every frame, and
-/// the game's thread met each new page as a fault: in the lobby, 300 of them a frame. A heap now keeps a large block at
-/// its top, and is trimmed only beyond four.
+/// the game's thread met each new page as a fault: in the lobby, 300 of them a frame. A heap now keeps one large block
+/// at its top, and is trimmed only once four lie free there.
 void returnFreedImagesToSystem() {
 #ifdef __GLIBC__
     constexpr int kLargeBlock = 2 << 20;

@@ -95,8 +95,9 @@ private:
     SdlPtr<SDL_Texture> upload(const Texture& texture, const SDL_Surface* image) const;
     void uploadNewPatches(const Texture& texture, Upload& upload);
     void write(SDL_Texture& handle, glm::ivec2 corner, Pixels pixels) const;
-    /// How a triangle's colours go with those below it, and whether its texels fall one on each pixel.
+    /// How a triangle's colours go with those below it.
     enum class Mix { Over, Add, Replace };
+    /// How a run of triangles is drawn.
     struct Draw {
         Mix mix = Mix::Over;
         /// Where each pixel's centre falls on the centre of a texel, the nearest texel is what filtering gives, and a
@@ -105,7 +106,7 @@ private:
 
         bool operator==(const Draw&) const = default;
     };
-    /// A batch as it is drawn: its corners in pixels, and how each triangle mixes.
+    /// A batch as it is drawn: its corners in pixels, and how each triangle is drawn.
     struct PreparedBatch {
         /// Null for plain colours, and where the texture could not be read.
         SDL_Texture* texture = nullptr;
