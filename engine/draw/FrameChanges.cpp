@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 #include <limits>
 #include <optional>
 
@@ -107,6 +108,17 @@ bool isUpright(std::span<const Vec2> polygon, const Rect& bounds) {
             (point.y != bounds.min.y && point.y != bounds.max.y))
             return false;
     return polygon.size() >= 4;
+}
+
+FrameChanges::Content contentOf(std::span<const FrameChanges::Content> contents, std::size_t batch) {
+    return batch < contents.size() ? contents[batch] : FrameChanges::Content{};
+}
+
+/// Bit for bit, as the digests take them.
+template <class T>
+bool isSameAs(std::span<const T> kept, std::span<const T> given) {
+    return kept.size() == given.size() &&
+           (given.empty() || std::memcmp(kept.data(), given.data(), given.size_bytes()) == 0);
 }
 
 int areaOf(const PixelRect& rect) {
@@ -300,11 +312,49 @@ struct FrameChanges::Polygon {
     std::span<const Vec2> points() const { return std::span(corners).first(count); }
 };
 
+// Nothing pads a corner, so its bytes are its fields.
+static_assert(sizeof(DrawList::PackedVertex) == 2 * sizeof(Vec2) + sizeof(glm::u8vec4) + sizeof(Blend));
+
+bool FrameChanges::Given::isSame(std::span<const DrawList::Batch> batches, std::span<const Content> given) const {
+    if (batches.size() != ends.size())
+        return false;
+    std::pair<std::size_t, std::size_t> start{0, 0};
+    for (std::size_t b = 0; b < batches.size(); ++b) {
+        const std::pair<std::size_t, std::size_t> end = ends[b];
+        if (contents[b] != contentOf(given, b) ||
+            !isSameAs(std::span(vertices).subspan(start.first, end.first - start.first),
+                      std::span(batches[b].vertices)) ||
+            !isSameAs(std::span(indices).subspan(start.second, end.second - start.second),
+                      std::span(batches[b].indices)))
+            return false;
+        start = end;
+    }
+    return true;
+}
+
+void FrameChanges::Given::keep(std::span<const DrawList::Batch> batches, std::span<const Content> given) {
+    vertices.clear();
+    indices.clear();
+    ends.clear();
+    contents.clear();
+    for (std::size_t b = 0; b < batches.size(); ++b) {
+        vertices.insert(vertices.end(), batches[b].vertices.begin(), batches[b].vertices.end());
+        indices.insert(indices.end(), batches[b].indices.begin(), batches[b].indices.end());
+        ends.emplace_back(vertices.size(), indices.size());
+        contents.push_back(contentOf(given, b));
+    }
+}
+
 std::span<const PixelRect> FrameChanges::compare(const DrawList& list, const Transform& toPixels, glm::ivec2 outputSize,
                                                  std::span<const Content> contents) {
     std::uint64_t placement =
         fold(fold(fold(fold(0, Vec2(outputSize)), toPixels.xAxis), toPixels.yAxis), toPixels.origin);
     const bool isPlacedAsBefore = std::exchange(m_placement, placement) == placement;
+    m_rects.clear();
+    // The same polygons, placed the same, give the same cells.
+    if (isPlacedAsBefore && !m_cells.empty() && m_given.isSame(list.batches(), contents))
+        return m_rects;
+    m_given.keep(list.batches(), contents);
     m_outputSize = glm::max(outputSize, 0);
     m_gridSize = (m_outputSize + kCellPixels - 1) / kCellPixels;
     m_building.assign(std::size_t(m_gridSize.x) * m_gridSize.y, Cell{.digest = kEmptyCell});
@@ -313,7 +363,7 @@ std::span<const PixelRect> FrameChanges::compare(const DrawList& list, const Tra
     const std::span batches = list.batches();
     for (std::size_t b = 0; b < batches.size(); ++b) {
         const DrawList::Batch& batch = batches[b];
-        const Content content = b < contents.size() ? contents[b] : Content{};
+        const Content content = contentOf(contents, b);
         const auto corner = [&](std::size_t i) -> const DrawList::PackedVertex& {
             return batch.vertices[batch.indices[i]];
         };
@@ -334,7 +384,6 @@ std::span<const PixelRect> FrameChanges::compare(const DrawList& list, const Tra
         m_newCells[cell] = m_building[cell].digest;
         m_covered[cell] = m_building[cell].isCovered;
     }
-    m_rects.clear();
     if (!isPlacedAsBefore || m_cells.size() != m_newCells.size()) {
         if (glm::all(glm::greaterThan(m_outputSize, glm::ivec2(0))))
             m_rects.push_back({{0, 0}, m_outputSize});

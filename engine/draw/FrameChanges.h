@@ -69,6 +69,8 @@ public:
         /// Where its texture is opaque; null where that is not known. A batch with no texture is of plain colours.
         const Opacity* opacity = nullptr;
         bool isPlain = false;
+
+        bool operator==(const Content&) const = default;
     };
 
     /// Compares the list, as `toPixels` places it in a window of `outputSize` pixels, with the last one compared, and
@@ -78,7 +80,10 @@ public:
     std::span<const PixelRect> compare(const DrawList& list, const Transform& toPixels, glm::ivec2 outputSize,
                                        std::span<const Content> contents);
     /// The next frame is then drawn whole.
-    void forget() { m_cells.clear(); }
+    void forget() {
+        m_cells.clear();
+        m_given.clear();
+    }
 
     /// Whether the polygons of the last frame compared hide everything below them all over `area`, so that what lay
     /// there before does not show.
@@ -114,6 +119,20 @@ private:
     /// The pixels of a cell that polygons hide, a row of bits for each row of pixels.
     using Mask = std::array<std::uint32_t, kCellPixels>;
 
+    /// The last list compared, as it was given. A screen at rest gives the same list in every frame, and looking at
+    /// each of its polygons again would find what was found before.
+    struct Given {
+        std::vector<DrawList::PackedVertex> vertices;
+        std::vector<int> indices;
+        /// For each batch, where its vertices and its indices end.
+        std::vector<std::pair<std::size_t, std::size_t>> ends;
+        std::vector<Content> contents;
+
+        bool isSame(std::span<const DrawList::Batch> batches, std::span<const Content> given) const;
+        void keep(std::span<const DrawList::Batch> batches, std::span<const Content> given);
+        void clear() { ends.clear(); }
+    };
+
     void add(const Polygon& polygon, const Content& content);
     /// Notes the pixels of the cell at `corner` that `hidden` hides, and whether the cell is now hidden whole.
     void hide(Cell& cell, glm::ivec2 corner, const Mask& hidden, std::uint64_t digest);
@@ -129,6 +148,7 @@ private:
     std::vector<Mask> m_hidden;
     std::vector<bool> m_covered;
     std::vector<PixelRect> m_rects;
+    Given m_given;
 };
 
 } // namespace Engine

@@ -12,6 +12,7 @@
 #include <unicode/smpdtfmt.h>
 
 #include <cmath>
+#include <map>
 #include <memory>
 #include <stdexcept>
 
@@ -103,28 +104,45 @@ std::optional<LocalTime> parseLocal(const icu::DateFormat& format, const icu::Un
     return date ? std::optional(fromIcuDate(*date)) : std::nullopt;
 }
 
-icu::number::LocalizedNumberFormatter groupingFormatter(UErrorCode& status) {
+/// For whole numbers: no fixed number of decimals.
+constexpr int kWhole = -1;
+
+/// Digits in groups of thousands, with `decimals` after the point. Making a formatter costs far more than using one,
+/// and the counters on screen are formatted in every frame, so each thread keeps those it has made for the device's
+/// language.
+const icu::number::LocalizedNumberFormatter& groupingFormatter(int decimals) {
+    thread_local std::string language;
+    thread_local std::map<int, icu::number::LocalizedNumberFormatter> made;
+    if (std::string current = platform().device().locale(); current != language) {
+        made.clear();
+        language = std::move(current);
+    }
+    if (const auto found = made.find(decimals); found != made.end())
+        return found->second;
+    UErrorCode status = U_ZERO_ERROR;
     // The game's fonts and layouts are made for Latin digits.
-    return icu::number::NumberFormatter::withLocale(deviceLocale())
-        .grouping(UNUM_GROUPING_THOUSANDS)
-        .adoptSymbols(icu::NumberingSystem::createInstanceByName("latn", status));
+    icu::number::LocalizedNumberFormatter formatter =
+        icu::number::NumberFormatter::withLocale(deviceLocale())
+            .grouping(UNUM_GROUPING_THOUSANDS)
+            .adoptSymbols(icu::NumberingSystem::createInstanceByName("latn", status));
+    check(status);
+    if (decimals != kWhole)
+        formatter = std::move(formatter).precision(icu::number::Precision::fixedFraction(decimals));
+    return made.insert_or_assign(decimals, std::move(formatter)).first->second;
 }
 
 } // namespace
 
 std::string groupDigits(std::int64_t number) {
     UErrorCode status = U_ZERO_ERROR;
-    const icu::UnicodeString text = groupingFormatter(status).formatInt(number, status).toString(status);
+    const icu::UnicodeString text = groupingFormatter(kWhole).formatInt(number, status).toString(status);
     check(status);
     return toUtf8(text);
 }
 
 std::string groupDigits(double number, int decimals) {
     UErrorCode status = U_ZERO_ERROR;
-    const icu::UnicodeString text = groupingFormatter(status)
-                                        .precision(icu::number::Precision::fixedFraction(decimals))
-                                        .formatDouble(number, status)
-                                        .toString(status);
+    const icu::UnicodeString text = groupingFormatter(decimals).formatDouble(number, status).toString(status);
     check(status);
     return toUtf8(text);
 }

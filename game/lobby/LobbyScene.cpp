@@ -41,9 +41,9 @@ void LobbyScene::update() {
     handleBackKey();
 }
 
-// Behind a window the lobby rests: its room, dancers and ornaments keep their poses until the last window has gone,
-// and then go on from them. The windows, on the canvas beside the lobby's own screen, and what flies over them still
-// move.
+// Behind a window the lobby rests: its room, dancers, ornaments and the flying gift keep their poses until the last
+// window has gone, and then go on from them. The windows, on the canvas beside the lobby's own screen, and what flies
+// over them still move.
 void LobbyScene::restBehindWindows() {
     const GameUIManager& windows = GameUIManager::Instance();
     const bool isBehindWindow = windows.getLastWindow() || windows.isOpenedPauseWindow();

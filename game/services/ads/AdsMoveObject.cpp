@@ -34,7 +34,7 @@ void AdsMoveObject::resetMove() {
     m_isStop = true;
 }
 
-void AdsMoveObject::onFrame() {
+void AdsMoveObject::onAnimate() {
     if (m_isStop)
         return;
     m_mover.update(frameTime().delta(), nullptr, nullptr, [this](bool hasArrived, Vec2 position) {

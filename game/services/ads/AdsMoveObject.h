@@ -19,7 +19,8 @@ public:
     bool isMoving() const { return m_isMoving; }
 
     void onClick();
-    void onFrame() override;
+    /// Its flight is a motion of the lobby's, and rests with it behind a window.
+    void onAnimate() override;
 
 private:
     void grantReward();

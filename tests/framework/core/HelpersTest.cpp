@@ -62,10 +62,13 @@ TEST_F(HelpersTest, SystemRandomStaysInRangeAndLeavesTheGamesSourceAlone) {
 TEST_F(HelpersTest, NumbersAndWeeksFollowTheLocale) {
     wallClock().set(Culture::requireDateTime("2027-01-01T12:00:00"));
     EXPECT_EQ(SystemHelper::toThousandString(-1200000), "-1,200,000");
+    EXPECT_EQ(Culture::groupDigits(1234.56, 1), "1,234.6");
+    EXPECT_EQ(Culture::groupDigits(1234.56, 0), "1,235");
     EXPECT_EQ(SystemHelper::getWeekOfYear(), 1);
 
     testPlatform.device().locale = "de_DE";
     EXPECT_EQ(SystemHelper::toThousandString(1200), "1.200");
+    EXPECT_EQ(Culture::groupDigits(1234.56, 1), "1.234,6");
     EXPECT_EQ(SystemHelper::getWeekOfYear(), 53);
 }
 

@@ -119,24 +119,29 @@ TEST_F(LobbyTest, TheDancerWindowUpgradesNoFurtherThanTheLastLevel) {
 
 TEST_F(LobbyTest, TheRoomRestsBehindAWindowAndGoesOnFromWhereItStoodOnceTheWindowCloses) {
     goToLobby();
+    // The lamps turn, and the gift flies in as the lobby opens.
     const Object* lamp = world().find("Spotlight");
-    ASSERT_TRUE(lamp);
-    const auto turnOver = [&](float seconds) {
-        const float before = lamp->rotation();
+    const Object* gift = world().find("AdsMoveBtn");
+    ASSERT_TRUE(lamp && gift);
+    ASSERT_TRUE(isShown("AdsMoveBtn"));
+    const auto poseOf = [&] { return Vec2(lamp->rotation(), gift->localPosition().x); };
+    const auto moveOver = [&](float seconds) {
+        const Vec2 before = poseOf();
         runFor(seconds);
-        return lamp->rotation() - before;
+        return poseOf() - before;
     };
-    EXPECT_NE(turnOver(0.2f), 0);
+    EXPECT_TRUE(glm::all(glm::notEqual(moveOver(0.2f), Vec2(0))));
 
     press("Options");
     waitForWindow(eWindow::Option);
-    EXPECT_EQ(turnOver(1), 0);
+    EXPECT_EQ(moveOver(1), Vec2(0));
 
-    const float held = lamp->rotation();
+    const Vec2 held = poseOf();
     pressKey(Key::Back);
     waitForWindowToClose(eWindow::Option);
-    EXPECT_NEAR(lamp->rotation(), held, 0.5f);
-    EXPECT_NE(turnOver(0.2f), 0);
+    EXPECT_NEAR(poseOf().x, held.x, 0.5f);
+    EXPECT_NEAR(poseOf().y, held.y, 20);
+    EXPECT_TRUE(glm::all(glm::notEqual(moveOver(0.2f), Vec2(0))));
 }
 
 TEST_F(LobbyTest, TheButtonShowsIncomeThreeDigitsToAUnitAndTheWindowTwo) {
