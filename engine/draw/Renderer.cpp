@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <future>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -219,7 +220,7 @@ void Renderer::drawScene(const Transform& toPixels) {
 /// Each area is cleared and drawn again, and nothing outside it changes.
 void Renderer::drawScene(const Transform& toPixels, std::span<const PixelRect> areas) {
     if (!areas.empty())
-        prepareBatches(toPixels);
+        prepareBatches(toPixels, areas);
     for (const PixelRect& area : areas) {
         const SDL_Rect clip = toSdl(area);
         SDL_RenderSetClipRect(m_renderer.get(), &clip);
@@ -373,14 +374,15 @@ void Renderer::write(SDL_Texture& handle, glm::ivec2 corner, Pixels pixels) cons
     SDL_UpdateTexture(&handle, &area, pixels.rgba.data(), pixels.pitch());
 }
 
-void Renderer::prepareBatches(const Transform& toPixels) {
+void Renderer::prepareBatches(const Transform& toPixels, std::span<const PixelRect> areas) {
     const std::span batches = m_list.batches();
     m_prepared.resize(batches.size());
     for (std::size_t b = 0; b < batches.size(); ++b)
-        prepareBatch(batches[b], toPixels, m_prepared[b]);
+        prepareBatch(batches[b], toPixels, areas, m_prepared[b]);
 }
 
-void Renderer::prepareBatch(const DrawList::Batch& batch, const Transform& toPixels, PreparedBatch& prepared) {
+void Renderer::prepareBatch(const DrawList::Batch& batch, const Transform& toPixels, std::span<const PixelRect> areas,
+                            PreparedBatch& prepared) {
     prepared.texture = nullptr;
     prepared.vertices.clear();
     prepared.indices.clear();
@@ -396,12 +398,26 @@ void Renderer::prepareBatch(const DrawList::Batch& batch, const Transform& toPix
             upload = nullptr;
     }
     prepared.vertices = batch.vertices;
+    // Only a polygon that reaches an area that is drawn again is worth preparing.
+    const auto mayShow = [&](std::span<const int> fan) {
+        if (areas.empty())
+            return true;
+        Rect bounds{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+        for (const int corner : fan) {
+            const Vec2 pixel = toPixels(batch.vertices[corner].position);
+            bounds = {glm::min(bounds.min, pixel), glm::max(bounds.max, pixel)};
+        }
+        const FrameChanges::PixelSpan span = FrameChanges::spanOf(std::array{bounds.min, bounds.max, bounds.max});
+        return std::ranges::any_of(areas, [&](const PixelRect& area) { return span.mayTouch(area); });
+    };
     std::vector<int>& fan = m_fan;
     for (std::size_t i = 0; i + 2 < batch.indices.size();) {
         const std::size_t end = batch.polygonEnd(i);
         fan.assign(batch.indices.begin() + std::ptrdiff_t(i), batch.indices.begin() + std::ptrdiff_t(i) + 3);
         for (i += 3; i < end; i += 3)
             fan.push_back(batch.indices[i + 2]);
+        if (!mayShow(fan))
+            continue;
         if (!upload || !trimClearParts(*upload, fan, prepared))
             for (std::size_t k = 1; k + 1 < fan.size(); ++k)
                 prepared.indices.insert(prepared.indices.end(), {fan.front(), fan[k], fan[k + 1]});

@@ -118,8 +118,10 @@ private:
         std::vector<FrameChanges::PixelSpan> spans;
     };
 
-    void prepareBatches(const Transform& toPixels);
-    void prepareBatch(const DrawList::Batch& batch, const Transform& toPixels, PreparedBatch& prepared);
+    /// Only the polygons that may touch one of `areas`, where there are any; all of them otherwise.
+    void prepareBatches(const Transform& toPixels, std::span<const PixelRect> areas = {});
+    void prepareBatch(const DrawList::Batch& batch, const Transform& toPixels, std::span<const PixelRect> areas,
+                      PreparedBatch& prepared);
     /// Only the triangles that may touch `area`, when there is one.
     void drawBatch(const DrawList::Batch& batch, const PreparedBatch& prepared, const PixelRect* area = nullptr);
     void submit(const PreparedBatch& batch, Draw draw, std::span<const int> indices);
