@@ -355,6 +355,15 @@ std::span<const PixelRect> FrameChanges::compare(const DrawList& list, const Tra
     if (isPlacedAsBefore && !m_cells.empty() && m_given.isSame(list.batches(), contents))
         return m_rects;
     m_given.keep(list.batches(), contents);
+    if (!isPlacedAsBefore) {
+        m_effects.clear();
+        m_found.clear();
+    }
+    std::ranges::sort(m_found, {}, &std::pair<std::uint64_t, Effects>::first);
+    std::swap(m_effects, m_lastEffects);
+    std::swap(m_found, m_lastFound);
+    m_effects.clear();
+    m_found.clear();
     m_outputSize = glm::max(outputSize, 0);
     m_gridSize = (m_outputSize + kCellPixels - 1) / kCellPixels;
     m_building.assign(std::size_t(m_gridSize.x) * m_gridSize.y, Cell{.digest = kEmptyCell});
@@ -395,9 +404,48 @@ std::span<const PixelRect> FrameChanges::compare(const DrawList& list, const Tra
     return m_rects;
 }
 
-/// Folds the polygon into each cell that it may touch. Where it hides all that lies below, the cell begins anew with
+/// Folds the polygon into each cell that it may touch, with the effects that it had in the last frame where it was in
 /// it.
 void FrameChanges::add(const Polygon& polygon, const Content& content) {
+    const std::uint64_t key =
+        fold(fold(polygon.digest, std::uint64_t(reinterpret_cast<std::uintptr_t>(content.opacity))), content.isPlain);
+    Effects effects{.first = std::uint32_t(m_effects.size())};
+    const auto last = std::ranges::lower_bound(m_lastFound, key, {}, &std::pair<std::uint64_t, Effects>::first);
+    if (last != m_lastFound.end() && last->first == key) {
+        const auto kept = m_lastEffects.begin() + last->second.first;
+        m_effects.insert(m_effects.end(), kept, kept + last->second.count);
+    } else {
+        findEffects(polygon, content);
+    }
+    effects.count = std::uint32_t(m_effects.size()) - effects.first;
+    m_found.emplace_back(key, effects);
+    apply(std::span(m_effects).subspan(effects.first, effects.count), polygon.digest);
+}
+
+void FrameChanges::apply(std::span<const Effect> effects, std::uint64_t digest) {
+    for (const Effect& effect : effects) {
+        Cell& cell = m_building[effect.cell];
+        if (effect.kind == Effect::Cover) {
+            cell = {.digest = fold(kEmptyCell, digest), .isCovered = true};
+            continue;
+        }
+        cell.digest = fold(cell.digest, digest);
+        if (cell.mask != kNoMask)
+            cell.since = fold(cell.since, digest);
+        if (effect.kind == Effect::FoldAndHide) {
+            const auto [firstX, firstY, lastX, lastY] = effect.hidden;
+            const auto row = std::uint32_t((std::uint64_t{1} << (lastX - firstX + 1)) - 1) << firstX;
+            Mask hidden{};
+            for (int y = firstY; y <= lastY; ++y)
+                hidden[std::size_t(y)] = row;
+            const auto at = int(effect.cell);
+            hide(cell, glm::ivec2(at % m_gridSize.x, at / m_gridSize.x) * kCellPixels, hidden, digest);
+        }
+    }
+}
+
+/// Where the polygon hides all that lies below, the cell begins anew with it.
+void FrameChanges::findEffects(const Polygon& polygon, const Content& content) {
     const std::span<const Vec2> points = polygon.points();
     const Rect bounds = boundsOf(points);
     // Only a polygon wider and taller than a cell can hide one.
@@ -435,18 +483,15 @@ void FrameChanges::add(const Polygon& polygon, const Content& content) {
     constexpr float kInside = 1.0f / 16;
     const glm::ivec2 firstHidden(glm::ceil(glm::max(bounds.min + kInside - 0.5f, -1e7f)));
     const glm::ivec2 lastHidden(glm::floor(glm::min(bounds.max - kInside - 0.5f, 1e7f)));
-    const auto hidePixels = [&](Cell& cell, glm::ivec2 corner) {
+    const auto hiddenPixels = [&](glm::ivec2 corner) -> std::optional<std::array<std::uint8_t, 4>> {
         const glm::ivec2 first = glm::max(firstHidden, corner);
         const glm::ivec2 last = glm::min(lastHidden, corner + kCellPixels - 1);
         if (glm::any(glm::greaterThan(first, last)) ||
             !(isWhollyOpaque || content.opacity->isOpaque(uvOf({Vec2(first) + 0.5f, Vec2(last) + 0.5f}))))
-            return;
-        const int width = last.x - first.x + 1;
-        const auto row = std::uint32_t((std::uint64_t{1} << width) - 1) << (first.x - corner.x);
-        Mask hidden{};
-        for (int y = first.y; y <= last.y; ++y)
-            hidden[std::size_t(y - corner.y)] = row;
-        hide(cell, corner, hidden, polygon.digest);
+            return std::nullopt;
+        const glm::u8vec2 from(first - corner);
+        const glm::u8vec2 to(last - corner);
+        return std::array{from.x, from.y, to.x, to.y};
     };
 
     const int firstRow = std::max(0, int(std::floor(std::max(bounds.min.y - 1, -1e7f))) / kCellPixels);
@@ -458,22 +503,20 @@ void FrameChanges::add(const Polygon& polygon, const Content& content) {
             continue;
         const int first = std::max(0, int(std::floor(std::max(span->first - 1, -1e7f))) / kCellPixels);
         const int last = std::min(m_gridSize.x - 1, int(std::floor(std::min(span->second + 1, 1e7f))) / kCellPixels);
-        Cell* row = m_building.data() + std::size_t(y) * m_gridSize.x;
         for (int x = first; x <= last; ++x) {
             // One pixel more all round, for rounding and for the texels that filtering reaches.
             const Vec2 corner(float(x * kCellPixels), top);
-            Cell& cell = row[x];
             const Rect reach{corner - 1.0f, corner + float(kCellPixels) + 1.0f};
             if (isPartlyClear && content.opacity->isClear(uvOf(reach)))
                 continue;
+            Effect& effect = m_effects.emplace_back(Effect{.cell = std::uint32_t(y * m_gridSize.x + x)});
             if (mayHide && hides(reach)) {
-                cell = {.digest = fold(kEmptyCell, polygon.digest), .isCovered = true};
-            } else {
-                cell.digest = fold(cell.digest, polygon.digest);
-                if (cell.mask != kNoMask)
-                    cell.since = fold(cell.since, polygon.digest);
-                if (hidesPixels)
-                    hidePixels(cell, glm::ivec2(x, y) * kCellPixels);
+                effect.kind = Effect::Cover;
+            } else if (hidesPixels) {
+                if (const auto hidden = hiddenPixels(glm::ivec2(x, y) * kCellPixels)) {
+                    effect.kind = Effect::FoldAndHide;
+                    effect.hidden = *hidden;
+                }
             }
         }
     }

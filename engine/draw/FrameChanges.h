@@ -133,7 +133,25 @@ private:
         void clear() { ends.clear(); }
     };
 
+    /// What a polygon does to one cell that it may touch.
+    struct Effect {
+        enum Kind : std::uint8_t { Fold, Cover, FoldAndHide };
+
+        std::uint32_t cell = 0;
+        Kind kind = Fold;
+        /// For `FoldAndHide`: the first and last pixel that it hides, in both directions, from the cell's corner.
+        std::array<std::uint8_t, 4> hidden{};
+    };
+    /// Where the effects of a polygon lie among those of a frame.
+    struct Effects {
+        std::uint32_t first = 0;
+        std::uint32_t count = 0;
+    };
+
     void add(const Polygon& polygon, const Content& content);
+    /// Appends the polygon's effects to `m_effects`, in the order of its cells.
+    void findEffects(const Polygon& polygon, const Content& content);
+    void apply(std::span<const Effect> effects, std::uint64_t digest);
     /// Notes the pixels of the cell at `corner` that `hidden` hides, and whether the cell is now hidden whole.
     void hide(Cell& cell, glm::ivec2 corner, const Mask& hidden, std::uint64_t digest);
     void joinChangedCells();
@@ -149,6 +167,13 @@ private:
     std::vector<bool> m_covered;
     std::vector<PixelRect> m_rects;
     Given m_given;
+    /// The effects of the polygons of this frame and of the last, by their digest and content: most polygons of a
+    /// frame are as they were in the last, and their effects need not be found again. Those of the last frame are in
+    /// the order of their keys.
+    std::vector<Effect> m_effects;
+    std::vector<Effect> m_lastEffects;
+    std::vector<std::pair<std::uint64_t, Effects>> m_found;
+    std::vector<std::pair<std::uint64_t, Effects>> m_lastFound;
 };
 
 } // namespace Engine
