@@ -285,12 +285,15 @@ bool FrameChanges::isCovered(const PixelRect& area) const {
 }
 
 FrameChanges::PixelSpan FrameChanges::spanOf(std::span<const Vec2, 3> corners) {
-    const Vec2 low = glm::min(glm::min(corners[0], corners[1]), corners[2]);
-    const Vec2 high = glm::max(glm::max(corners[0], corners[1]), corners[2]);
+    return spanOf(Rect{glm::min(glm::min(corners[0], corners[1]), corners[2]),
+                       glm::max(glm::max(corners[0], corners[1]), corners[2])});
+}
+
+FrameChanges::PixelSpan FrameChanges::spanOf(const Rect& bounds) {
     // Clamped as floats first: a corner may lie far outside, and the window is never that large.
     constexpr float kFar = 1 << 24;
-    return {glm::ivec2(glm::floor(glm::clamp(low, -kFar, kFar))) - 1,
-            glm::ivec2(glm::ceil(glm::clamp(high, -kFar, kFar))) + 1};
+    return {glm::ivec2(glm::floor(glm::clamp(bounds.min, -kFar, kFar))) - 1,
+            glm::ivec2(glm::ceil(glm::clamp(bounds.max, -kFar, kFar))) + 1};
 }
 
 struct FrameChanges::Polygon {
@@ -351,7 +354,7 @@ std::span<const PixelRect> FrameChanges::compare(const DrawList& list, const Tra
         fold(fold(fold(fold(0, Vec2(outputSize)), toPixels.xAxis), toPixels.yAxis), toPixels.origin);
     const bool isPlacedAsBefore = std::exchange(m_placement, placement) == placement;
     m_rects.clear();
-    // The same polygons, placed the same, give the same cells.
+    // The same polygons, placed the same, give the same cells, unless the last cells are forgotten.
     if (isPlacedAsBefore && !m_cells.empty() && m_given.isSame(list.batches(), contents))
         return m_rects;
     m_given.keep(list.batches(), contents);
@@ -404,8 +407,8 @@ std::span<const PixelRect> FrameChanges::compare(const DrawList& list, const Tra
     return m_rects;
 }
 
-/// Folds the polygon into each cell that it may touch, with the effects that it had in the last frame where it was in
-/// it.
+/// Folds the polygon into each cell that it may touch. What it does there is looked for again only where it was not in
+/// the last frame.
 void FrameChanges::add(const Polygon& polygon, const Content& content) {
     const std::uint64_t key =
         fold(fold(polygon.digest, std::uint64_t(reinterpret_cast<std::uintptr_t>(content.opacity))), content.isPlain);
@@ -444,7 +447,7 @@ void FrameChanges::apply(std::span<const Effect> effects, std::uint64_t digest) 
     }
 }
 
-/// Where the polygon hides all that lies below, the cell begins anew with it.
+/// Where it hides all that lies below, the cell is to begin anew with it.
 void FrameChanges::findEffects(const Polygon& polygon, const Content& content) {
     const std::span<const Vec2> points = polygon.points();
     const Rect bounds = boundsOf(points);

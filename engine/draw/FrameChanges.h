@@ -80,10 +80,7 @@ public:
     std::span<const PixelRect> compare(const DrawList& list, const Transform& toPixels, glm::ivec2 outputSize,
                                        std::span<const Content> contents);
     /// The next frame is then drawn whole.
-    void forget() {
-        m_cells.clear();
-        m_given.clear();
-    }
+    void forget() { m_cells.clear(); }
 
     /// Whether the polygons of the last frame compared hide everything below them all over `area`, so that what lay
     /// there before does not show.
@@ -101,6 +98,8 @@ public:
     };
     /// Of a triangle with these corners in pixels: one pixel more on each side allows for rounding.
     static PixelSpan spanOf(std::span<const Vec2, 3> corners);
+    /// The same of whatever lies within these bounds in pixels.
+    static PixelSpan spanOf(const Rect& bounds);
 
 private:
     struct Polygon;
@@ -130,7 +129,6 @@ private:
 
         bool isSame(std::span<const DrawList::Batch> batches, std::span<const Content> given) const;
         void keep(std::span<const DrawList::Batch> batches, std::span<const Content> given);
-        void clear() { ends.clear(); }
     };
 
     /// What a polygon does to one cell that it may touch.

@@ -407,7 +407,7 @@ void Renderer::prepareBatch(const DrawList::Batch& batch, const Transform& toPix
             const Vec2 pixel = toPixels(batch.vertices[corner].position);
             bounds = {glm::min(bounds.min, pixel), glm::max(bounds.max, pixel)};
         }
-        const FrameChanges::PixelSpan span = FrameChanges::spanOf(std::array{bounds.min, bounds.max, bounds.max});
+        const FrameChanges::PixelSpan span = FrameChanges::spanOf(bounds);
         return std::ranges::any_of(areas, [&](const PixelRect& area) { return span.mayTouch(area); });
     };
     std::vector<int>& fan = m_fan;
