@@ -188,13 +188,13 @@ bool Opacity::isNone(const std::vector<int>& countsBefore, const Rect& uv) const
     return at(last.x, last.y) - at(first.x, last.y) - at(last.x, first.y) + at(first.x, first.y) == 0;
 }
 
-void clipToConvex(std::vector<Vec2>& polygon, std::span<const Vec2> hull) {
+void clipToConvex(std::vector<Vec2>& polygon, std::span<const Vec2> hull, std::vector<Vec2>& scratch) {
     const float turn = twiceSignedArea(hull);
     if (turn == 0) {
         polygon.clear();
         return;
     }
-    std::vector<Vec2> kept;
+    std::vector<Vec2>& kept = scratch;
     for (std::size_t i = 0; i < hull.size() && !polygon.empty(); ++i) {
         const Vec2 from = hull[i];
         const Vec2 edge = hull[(i + 1) % hull.size()] - from;

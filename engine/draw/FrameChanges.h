@@ -45,7 +45,9 @@ private:
 };
 
 /// Cuts the convex polygon down to the part that lies within the convex `hull`, whichever way round either goes.
-void clipToConvex(std::vector<Vec2>& polygon, std::span<const Vec2> hull);
+/// `scratch` lends its room to the cut, so that a caller that keeps both vectors allocates nothing once they have
+/// grown.
+void clipToConvex(std::vector<Vec2>& polygon, std::span<const Vec2> hull, std::vector<Vec2>& scratch);
 /// Of a polygon, whichever way round it goes.
 float areaOf(std::span<const Vec2> polygon);
 

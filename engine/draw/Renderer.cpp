@@ -238,10 +238,12 @@ void Renderer::drawScene(const Transform& toPixels, std::span<const PixelRect> a
 
 void Renderer::uploadPatches() {
     m_contents.clear();
+    m_batchUploads.clear();
     for (const DrawList::Batch& batch : m_list.batches()) {
         FrameChanges::Content content{.isPlain = !batch.texture};
+        m_batchUploads.push_back(batch.texture ? &m_uploads[batch.texture] : nullptr);
         if (batch.texture) {
-            Upload& upload = m_uploads[batch.texture];
+            Upload& upload = *m_batchUploads.back();
             if (upload.handle)
                 uploadNewPatches(*batch.texture, upload);
             content.version = upload.handle ? upload.serial << 32 | upload.patchCount : 1;
@@ -378,19 +380,17 @@ void Renderer::prepareBatches(const Transform& toPixels, std::span<const PixelRe
     const std::span batches = m_list.batches();
     m_prepared.resize(batches.size());
     for (std::size_t b = 0; b < batches.size(); ++b)
-        prepareBatch(batches[b], toPixels, areas, m_prepared[b]);
+        prepareBatch(batches[b], m_batchUploads[b], toPixels, areas, m_prepared[b]);
 }
 
-void Renderer::prepareBatch(const DrawList::Batch& batch, const Transform& toPixels, std::span<const PixelRect> areas,
-                            PreparedBatch& prepared) {
+void Renderer::prepareBatch(const DrawList::Batch& batch, Upload* upload, const Transform& toPixels,
+                            std::span<const PixelRect> areas, PreparedBatch& prepared) {
     prepared.texture = nullptr;
     prepared.vertices.clear();
     prepared.indices.clear();
     prepared.draws.clear();
     prepared.spans.clear();
-    Upload* upload = nullptr;
-    if (batch.texture) {
-        upload = &m_uploads[batch.texture];
+    if (upload) {
         if (!upload->handle)
             return;
         prepared.texture = upload->handle.get();
@@ -514,7 +514,7 @@ bool Renderer::trimClearParts(Upload& upload, std::span<const int> fan, Prepared
     for (const int corner : fan)
         kept.push_back(prepared.vertices[corner].uv);
     const float whole = areaOf(kept);
-    clipToConvex(kept, hull->second);
+    clipToConvex(kept, hull->second, m_clipScratch);
     // A cut that spares less than a tenth of the polygon is not worth its corners.
     if (kept.size() >= 3 && areaOf(kept) > 0.9f * whole)
         return false;

@@ -120,8 +120,9 @@ private:
 
     /// Only the polygons that may touch one of `areas`, where there are any; all of them otherwise.
     void prepareBatches(const Transform& toPixels, std::span<const PixelRect> areas = {});
-    void prepareBatch(const DrawList::Batch& batch, const Transform& toPixels, std::span<const PixelRect> areas,
-                      PreparedBatch& prepared);
+    /// `upload` is the batch's texture's, null for plain colours.
+    void prepareBatch(const DrawList::Batch& batch, Upload* upload, const Transform& toPixels,
+                      std::span<const PixelRect> areas, PreparedBatch& prepared);
     /// Only the triangles that may touch `area`, when there is one.
     void drawBatch(const DrawList::Batch& batch, const PreparedBatch& prepared, const PixelRect* area = nullptr);
     void submit(const PreparedBatch& batch, Draw draw, std::span<const int> indices);
@@ -144,11 +145,14 @@ private:
     std::vector<int> m_indices;
     std::vector<int> m_fan;
     std::vector<Vec2> m_clipped;
+    std::vector<Vec2> m_clipScratch;
 
     /// Whether the window still holds the last frame after showing it, so that the next may be drawn over it.
     bool m_keepsShownFrame = false;
     FrameChanges m_changes;
     std::vector<FrameChanges::Content> m_contents;
+    /// Each batch's texture's upload, found once a frame; null for plain colours.
+    std::vector<Upload*> m_batchUploads;
     bool m_isShowDue = true;
 };
 

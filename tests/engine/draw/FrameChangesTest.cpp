@@ -237,7 +237,8 @@ TEST(OpacityTest, TheHullOfWhatIsSeenHoldsEveryTexelThatIsNotClearAndWhatFilteri
         std::vector<Vec2> around{(texel + Vec2(-1.5f, -1.5f)) / size, (texel + Vec2(1.5f, -1.5f)) / size,
                                  (texel + Vec2(1.5f, 1.5f)) / size, (texel + Vec2(-1.5f, 1.5f)) / size};
         const float area = areaOf(around);
-        clipToConvex(around, hull);
+        std::vector<Vec2> scratch;
+        clipToConvex(around, hull, scratch);
         return areaOf(around) > area * 0.999f;
     };
     for (int y = 0; y < kSide; ++y)
@@ -247,7 +248,8 @@ TEST(OpacityTest, TheHullOfWhatIsSeenHoldsEveryTexelThatIsNotClearAndWhatFilteri
             }
     // It leaves out most of the corners, which are clear, and is cut to the square.
     const std::vector<Vec2> corners = hull;
-    clipToConvex(whole, corners);
+    std::vector<Vec2> scratch;
+    clipToConvex(whole, corners, scratch);
     EXPECT_LT(areaOf(whole),
               0.7f * areaOf(std::vector<Vec2>{
                          square.min, {square.max.x, square.min.y}, square.max, {square.min.x, square.max.y}}));
