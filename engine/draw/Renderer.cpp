@@ -57,12 +57,13 @@ void returnFreedImagesToSystem() {
 #endif
 }
 
-/// A rasteriser in software shares each frame among as many threads as the machine has cores. The frames of this game
-/// are small, and most change only in part: on 15 cores, waking a thread for each cost the screens at rest a fifth to
-/// a quarter more of the processor than four threads do, while a frame of play drawn whole takes a few milliseconds
-/// longer with four. A count that the player has set stands.
+/// A rasteriser in software shares each frame among as many threads as the machine has cores, and the more threads
+/// share a frame, the more processor time it takes. The frames of this game are small, and most change only in part:
+/// on 15 cores, a thread for each cost the screens at rest a fifth to a quarter more than four threads, and four cost
+/// the lobby about a twentieth more than three. One or two threads cost less still, but leave the busiest frames of
+/// play, drawn whole, too long for 60 frames a second. A count that the player has set stands.
 void shareSoftwareRasterisingAmongFewThreads() {
-    constexpr unsigned kMostThreads = 4;
+    constexpr unsigned kMostThreads = 3;
     const unsigned cores = std::thread::hardware_concurrency();
     const unsigned threads = cores == 0 ? kMostThreads : std::min(cores, kMostThreads);
     setenv("LP_NUM_THREADS", std::to_string(threads).c_str(), 0);
