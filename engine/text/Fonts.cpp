@@ -179,7 +179,7 @@ struct FontLibrary {
 
 Face hanFaceOf(std::string_view language) {
     if (language.starts_with("zh"))
-        return language.ends_with("TW") || language.ends_with("Hant") ? Traditional : Simplified;
+        return isTraditionalChinese(language) ? Traditional : Simplified;
     return language.starts_with("ko") ? Korean : Japanese;
 }
 
@@ -221,6 +221,10 @@ struct Fonts::State {
     std::map<Face, std::unordered_map<std::string, Glyph>> glyphsByHanFace;
     std::map<std::pair<const Glyph*, const Glyph*>, float> kernings;
 };
+
+bool isTraditionalChinese(std::string_view tag) {
+    return tag.starts_with("zh") && (tag.ends_with("TW") || tag.ends_with("Hant"));
+}
 
 void requireReadableFonts() {
     const FontLibrary library;

@@ -31,6 +31,9 @@ struct GlyphBitmap {
 /// Without one the game would play with no text at all.
 void requireReadableFonts();
 
+/// Whether a language tag such as "zh_TW" or "zh-Hant" asks for Chinese in its traditional characters.
+bool isTraditionalChinese(std::string_view tag);
+
 /// The game's typefaces, one for each script, each found and opened when first needed.
 class Fonts {
 public:

@@ -27,8 +27,8 @@ struct LanguageName {
 
 LanguageName nameOf(std::string_view language) {
     if (language.starts_with("zh"))
-        return language.ends_with("Hant") || language.ends_with("TW") ? LanguageName{"Traditional Chinese", "繁體中文"}
-                                                                      : LanguageName{"Simplified Chinese", "简体中文"};
+        return isTraditionalChinese(language) ? LanguageName{"Traditional Chinese", "繁體中文"}
+                                              : LanguageName{"Simplified Chinese", "简体中文"};
     constexpr std::array<std::pair<std::string_view, LanguageName>, 5> kNames{{{"ja", {"Japanese", "日本語"}},
                                                                                {"ko", {"Korean", "한국어"}},
                                                                                {"th", {"Thai", "ภาษาไทย"}},

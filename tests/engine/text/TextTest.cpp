@@ -62,7 +62,13 @@ TEST_F(TypesetterTest, EachScriptHasItsFontAndTheLanguagePicksTheFormOfHanCharac
 
     const GlyphBitmap japanese = m_fonts.rasterise(m_fonts.glyph("骨"), 32, 0);
     m_fonts.setLanguage("zh_CN");
-    EXPECT_NE(m_fonts.rasterise(m_fonts.glyph("骨"), 32, 0).coverage, japanese.coverage);
+    const GlyphBitmap simplified = m_fonts.rasterise(m_fonts.glyph("骨"), 32, 0);
+    EXPECT_NE(simplified.coverage, japanese.coverage);
+    // Both ways of naming the traditional characters find them.
+    for (const char* traditional : {"zh_TW", "zh-Hant"}) {
+        m_fonts.setLanguage(traditional);
+        EXPECT_NE(m_fonts.rasterise(m_fonts.glyph("骨"), 32, 0).coverage, simplified.coverage) << traditional;
+    }
 }
 
 TEST_F(TypesetterTest, AnOutlineSurroundsItsGlyphEvenly) {
