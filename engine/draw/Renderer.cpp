@@ -60,8 +60,9 @@ void returnFreedImagesToSystem() {
 /// A rasteriser in software shares each frame among as many threads as the machine has cores, and the more threads
 /// share a frame, the more processor time it takes. The frames of this game are small, and most change only in part:
 /// on 15 cores, a thread for each cost the screens at rest a fifth to a quarter more than four threads, and four cost
-/// the lobby about a tenth more than three. One or two threads cost less still, but leave the busiest frames of
-/// play, drawn whole, too long for 60 frames a second. A count that the player has set stands.
+/// the title an eighth more than three, and the lobby a tenth more while another program kept the machine busy. One
+/// or two threads cost less still, but leave the busiest frames of play, drawn whole, too long for 60 frames a second.
+/// A count that the player has set stands.
 void shareSoftwareRasterisingAmongFewThreads() {
     constexpr unsigned kMostThreads = 3;
     const unsigned cores = std::thread::hardware_concurrency();
