@@ -358,15 +358,15 @@ std::span<const PixelRect> FrameChanges::compare(const DrawList& list, const Tra
     if (isPlacedAsBefore && !m_cells.empty() && m_given.isSame(list.batches(), contents))
         return m_rects;
     m_given.keep(list.batches(), contents);
-    if (!isPlacedAsBefore) {
-        m_effects.clear();
-        m_found.clear();
-    }
-    std::ranges::sort(m_found, {}, &std::pair<std::uint64_t, Effects>::first);
+    // What the polygons did to their cells last time holds only where they are placed as before.
     std::swap(m_effects, m_lastEffects);
     std::swap(m_found, m_lastFound);
     m_effects.clear();
     m_found.clear();
+    if (isPlacedAsBefore)
+        std::ranges::sort(m_lastFound, {}, &std::pair<std::uint64_t, Effects>::first);
+    else
+        m_lastFound.clear();
     m_outputSize = glm::max(outputSize, 0);
     m_gridSize = (m_outputSize + kCellPixels - 1) / kCellPixels;
     m_building.assign(std::size_t(m_gridSize.x) * m_gridSize.y, Cell{.digest = kEmptyCell});

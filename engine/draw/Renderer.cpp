@@ -243,14 +243,14 @@ void Renderer::uploadPatches() {
     m_batchUploads.clear();
     for (const DrawList::Batch& batch : m_list.batches()) {
         FrameChanges::Content content{.isPlain = !batch.texture};
-        m_batchUploads.push_back(batch.texture ? &m_uploads[batch.texture] : nullptr);
-        if (batch.texture) {
-            Upload& upload = *m_batchUploads.back();
-            if (upload.handle)
-                uploadNewPatches(*batch.texture, upload);
-            content.version = upload.handle ? upload.serial << 32 | upload.patchCount : 1;
+        Upload* upload = batch.texture ? &m_uploads[batch.texture] : nullptr;
+        m_batchUploads.push_back(upload);
+        if (upload) {
+            if (upload->handle)
+                uploadNewPatches(*batch.texture, *upload);
+            content.version = upload->handle ? upload->serial << 32 | upload->patchCount : 1;
             // What is painted on a texture later is not known here.
-            content.opacity = upload.handle && upload.patchCount == 0 ? &upload.opacity : nullptr;
+            content.opacity = upload->handle && upload->patchCount == 0 ? &upload->opacity : nullptr;
         }
         m_contents.push_back(content);
     }
